@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
@@ -130,6 +131,23 @@ void TsuiPopupMenu::SetSelectedFontColor(TColor color)
 void TsuiPopupMenu::SetSeparatorColor(TColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.separatorColor = color; });
+}
+
+// QMenu takes a press at its own top-left pixel for a press outside it
+// and closes. A menu opened at the pointer has exactly that pixel under the
+// pointer, so a second right click there within the double-click time (Qt
+// delivers it to the fresh menu as a double click) closed the menu the
+// first press had just opened. A press on that pixel is on the border:
+// it does nothing, like a press anywhere else on the border.
+void TsuiPopupMenu::mousePressEvent(QMouseEvent *event)
+{
+    const bool onOwnCorner = event->position().toPoint().isNull() &&
+                             geometry().contains(event->globalPosition().toPoint());
+    if (onOwnCorner) {
+        event->accept();
+        return;
+    }
+    QMenu::mousePressEvent(event);
 }
 
 void TsuiPopupMenu::paintEvent(QPaintEvent * /*event*/)

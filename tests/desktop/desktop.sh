@@ -9,6 +9,10 @@
 #   read -r x y w h < <(win_geometry "$id")
 #   desktop_stop             # also runs on exit
 #
+# With DESKTOP_TRAY=later, desktop_start leaves out the tray panel and
+# desktop_start_tray starts it when the script wants (a program that must
+# notice a tray host coming up after it).
+#
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
 # 0,0 1920 x (1080 - DESKTOP_PANEL_HEIGHT).
@@ -69,7 +73,7 @@ desktop_start() {
     local attempt
     for attempt in 1 2 3 4; do
         if desktop_try_start; then
-            desktop_log "running on $DISPLAY, work area $(desktop_work_area)"
+            desktop_log "running on $DISPLAY, work area $(desktop_work_area)${DESKTOP_TRAY:+, tray $DESKTOP_TRAY}"
             return 0
         fi
         desktop_log "attempt $attempt failed: $DESKTOP_FAILURE"
@@ -116,6 +120,17 @@ XML
     desktop_track $!
     desktop_wait_until 30 desktop_has_window_manager || { DESKTOP_FAILURE="openbox did not start: $(tail -n1 "$DESKTOP_DIR/openbox.log")"; return 1; }
 
+    [[ ${DESKTOP_TRAY:-} == later ]] && return 0
+    desktop_try_start_tray
+}
+
+# desktop_start_tray: the tray panel, for a desktop started with
+# DESKTOP_TRAY=later.
+desktop_start_tray() {
+    desktop_try_start_tray || desktop_fail "$DESKTOP_FAILURE"
+}
+
+desktop_try_start_tray() {
     trayer --SetDockType true --SetPartialStrut true --edge bottom --align right \
         --widthtype pixel --width 200 --heighttype pixel --height "$DESKTOP_PANEL_HEIGHT" \
         --transparent false --tint 0x404040 --expand true >"$DESKTOP_DIR/trayer.log" 2>&1 &

@@ -75,6 +75,36 @@ expect_lacks() {
     fi
 }
 
+# expect_soon WHAT EXPECTED COMMAND...: COMMAND's output becomes EXPECTED
+# within 10 s (a window manager or the probe acts on its own time).
+expect_soon() {
+    local what=$1 wanted=$2 got deadline=$((SECONDS + 10))
+    shift 2
+    while :; do
+        got=$("$@")
+        [[ $got == "$wanted" ]] && break
+        ((SECONDS < deadline)) || break
+        sleep 0.02
+    done
+    expect "$what" "$wanted" "$got"
+}
+
+# expect_soon_contains / expect_soon_lacks WHAT TEXT COMMAND...: the same
+# for a part of the output.
+expect_soon_contains() {
+    local what=$1 text=$2 got deadline=$((SECONDS + 10))
+    shift 2
+    while got=$("$@"); [[ $got != *"$text"* ]] && ((SECONDS < deadline)); do sleep 0.02; done
+    expect_contains "$what" "$text" "$got"
+}
+
+expect_soon_lacks() {
+    local what=$1 text=$2 got deadline=$((SECONDS + 10))
+    shift 2
+    while got=$("$@"); [[ $got == *"$text"* ]] && ((SECONDS < deadline)); do sleep 0.02; done
+    expect_lacks "$what" "$text" "$got"
+}
+
 checks_result() {
     if ((CHECKS_FAILED > 0)); then
         echo "$CHECKS_FAILED check(s) failed"

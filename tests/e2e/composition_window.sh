@@ -153,14 +153,16 @@ def report(event):
 
 
 pyatspi.Registry.registerEventListener(report, "focus:")
+open(sys.argv[2], "w").close()  # registered: events from now on reach us
 GLib.timeout_add(int(float(sys.argv[1]) * 1000), pyatspi.Registry.stop)
 pyatspi.Registry.start()
 PY
 menu_items="$DESKTOP_DIR/menu_items.txt"
 : >"$menu_items"
-timeout 30 /usr/bin/python3 "$listener" 20 >"$menu_items" 2>"$DESKTOP_DIR/listener.log" &
+timeout 30 /usr/bin/python3 "$listener" 20 "$DESKTOP_DIR/listener.ready" >"$menu_items" 2>"$DESKTOP_DIR/listener.log" &
 listener_pid=$!
 desktop_track "$listener_pid"
+desktop_wait_until 20 test -e "$DESKTOP_DIR/listener.ready" || desktop_fail "the menu listener did not start"
 pointer_to $((X + 60)) $((Y + 400))
 click 3
 menu_id=""

@@ -325,10 +325,12 @@ def on_event(event):
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:state-changed:focused")
+open(out + ".ready", "w").close()  # registered: events from now on reach us
 pyatspi.Registry.start()
 PY
     /usr/bin/python3 "$DESKTOP_DIR/menu_watch.py" "$SKINS_MENU_FILE" >"$DESKTOP_DIR/menu_watch.log" 2>&1 &
     desktop_track $!
+    desktop_wait_until 20 test -e "$SKINS_MENU_FILE.ready" || desktop_fail "the menu listener did not start"
 }
 
 # menu_line NAME: the listener's line of the item called NAME.

@@ -39,48 +39,38 @@ expect "lower-left corner is square" "name-at Form1|" "$(probe_ask name-at 600 $
 expect "the desktop" "name-at |" "$(probe_ask name-at 100 100)"
 
 probe_ask menu 650 400 >/dev/null
-sleep 0.3
-expect "over our own open menu" "name-at ProbeMenu|" "$(probe_ask name-at 660 410)"
+expect_soon "over our own open menu" "name-at ProbeMenu|" probe_ask name-at 660 410
 probe_ask close-menu >/dev/null
-sleep 0.2
-expect "menu closed" "name-at Form1|" "$(probe_ask name-at 660 410)"
+expect_soon "menu closed" "name-at Form1|" probe_ask name-at 660 410
 
 # ---- layer: not on top sits among ordinary windows, on top above them ----
 probe_ask ontop 0 >/dev/null
 other_window_start Covering 650 350 300 200
-sleep 0.3
-expect "another program's window covering ours" "name-at |" "$(probe_ask name-at 700 400)"
+expect_soon "another program's window covering ours" "name-at |" probe_ask name-at 700 400
 expect "uncovered part" "name-at Form1|" "$(probe_ask name-at 620 320)"
 before=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_CLASS)
 probe_ask ontop 1 >/dev/null
-sleep 0.3
-expect_contains "stay on top asks for ABOVE" _NET_WM_STATE_ABOVE "$(net_wm_state "$id")"
-expect "on top of the covering window" "name-at Form1|" "$(probe_ask name-at 700 400)"
+expect_soon_contains "stay on top asks for ABOVE" _NET_WM_STATE_ABOVE net_wm_state "$id"
+expect_soon "on top of the covering window" "name-at Form1|" probe_ask name-at 700 400
 expect "same native window" "$id" "$(wait_for_window Form1)"
 expect "window type and class unchanged" "$before" "$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_CLASS)"
 probe_ask ontop 0 >/dev/null
-sleep 0.3
-state=$(net_wm_state "$id")
-expect_lacks "not on top drops ABOVE" _NET_WM_STATE_ABOVE "$state"
-expect_contains "not on top keeps BELOW" _NET_WM_STATE_BELOW "$state"
+expect_soon_lacks "not on top drops ABOVE" _NET_WM_STATE_ABOVE net_wm_state "$id"
+expect_soon_contains "not on top keeps BELOW" _NET_WM_STATE_BELOW net_wm_state "$id"
 timeout 3 xdotool windowactivate "$OTHER_WINDOW" >/dev/null 2>&1 || true
-sleep 0.2
-expect "covered again" "name-at |" "$(probe_ask name-at 700 400)"
+expect_soon "covered again" "name-at |" probe_ask name-at 700 400
 kill "$OTHER_PID"
 desktop_reap "$OTHER_PID"
 
 # ---- hide and show keep the state and the stay-on-top choice ----
 probe_ask ontop 1 >/dev/null
 probe_ask hide >/dev/null
-sleep 0.3
-expect "hidden window is not hit" "name-at |" "$(probe_ask name-at 700 500)"
+expect_soon "hidden window is not hit" "name-at |" probe_ask name-at 700 500
 probe_ask show >/dev/null
-sleep 0.3
-state=$(net_wm_state "$id")
-expect_contains "skip taskbar after show" _NET_WM_STATE_SKIP_TASKBAR "$state"
-expect_contains "skip pager after show" _NET_WM_STATE_SKIP_PAGER "$state"
-expect_contains "on top after show" _NET_WM_STATE_ABOVE "$state"
-expect "same place after show" "600 300 $W $H" "$(win_geometry "$id")"
+expect_soon "same place after show" "600 300 $W $H" win_geometry "$id"
+expect_soon_contains "skip taskbar after show" _NET_WM_STATE_SKIP_TASKBAR net_wm_state "$id"
+expect_soon_contains "skip pager after show" _NET_WM_STATE_SKIP_PAGER net_wm_state "$id"
+expect_soon_contains "on top after show" _NET_WM_STATE_ABOVE net_wm_state "$id"
 probe_ask ontop 0 >/dev/null
 
 # ---- dragging: follows a held button, snaps, stops on release ----
@@ -88,12 +78,12 @@ pointer_to 650 310
 xdotool mousedown 1
 for x in 700 900 1200 1500 1780 1790; do pointer_to "$x" 330; done
 pointer_to 1790 15
-sleep 0.2
-expect "dragged to the right edge and the top, snapped" "$((1920 - W)) 0 $W $H" "$(win_geometry "$id")"
+expect_soon "dragged to the right edge and the top, snapped" "$((1920 - W)) 0 $W $H" win_geometry "$id"
 xdotool mouseup 1
-sleep 0.2
+# The release has reached the probe once it answers a question asked after it.
+probe_ask screen >/dev/null
 pointer_to 1000 600
-sleep 0.2
+probe_ask screen >/dev/null
 expect "moving without a button moves nothing" "$((1920 - W)) 0 $W $H" "$(win_geometry "$id")"
 expect "the pointer is free after the drag" "name-at |" "$(probe_ask name-at 1000 600)"
 

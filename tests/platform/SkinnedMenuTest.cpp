@@ -1,6 +1,8 @@
 #include "platform/SkinnedMenu.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -196,6 +198,27 @@ TEST_F(SkinnedMenuTest, DisabledItemsAreGreyAndNeverHighlighted)
     EXPECT_EQ(shot.pixelColor(row.right() - 3, row.top() + 2), QColor(255, 255, 255));
     EXPECT_FALSE(AreaHasColour(shot, row.adjusted(27, 2, -2, -2), QColor(0, 0, 255)));
     EXPECT_TRUE(AreaHasColour(shot, row.adjusted(27, 2, -2, -2), QColor(128, 128, 128), 30));
+}
+
+// The menu opens with its top-left pixel under the pointer; a second click
+// there (a quick second right click arrives as a double click) is a press on
+// the border and leaves the menu open. A press outside still closes it.
+TEST_F(SkinnedMenuTest, PressOnItsOwnCornerKeepsTheMenuOpenButOutsideClosesIt)
+{
+    const QPoint at(100, 100);
+    Show(m_menu, at);
+    const QPoint corner(0, 0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent press(type, QPointF(corner), QPointF(m_menu.mapToGlobal(corner)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_menu, &press);
+        EXPECT_TRUE(m_menu.isVisible()) << "event type " << int(type);
+    }
+    const QPoint outside(-20, -20);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(outside), QPointF(m_menu.mapToGlobal(outside)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&m_menu, &press);
+    EXPECT_FALSE(m_menu.isVisible());
 }
 
 // The rightmost column of the item's caption that holds ink.
