@@ -1,8 +1,8 @@
 // Entry routine: the single-instance guard, then the window and the loop.
 
-#include "app/Form1.h"
-#include "app/SingleInstance.h"
-#include "platform/MessageBoxes.h"
+#include "Form1.h"
+#include "startup/SingleInstance.h"
+#include "controls/MessageBoxes.h"
 
 #include <QApplication>
 

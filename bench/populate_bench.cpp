@@ -6,12 +6,12 @@
 // folder names, existing files of many types from /usr/share and /etc,
 // folders and missing paths.
 
-#include "bar/BarPopulationTarget.h"
-#include "bar/EntryIcons.h"
-#include "bar/OutlookBar.h"
+#include "launcherbar/BarPopulationTarget.h"
+#include "launcherbar/EntryIcons.h"
+#include "launcherbar/LauncherBar.h"
 #include "bar/PopulateBar.h"
-#include "platform/ImageList.h"
-#include "store/Sqlite3Database.h"
+#include "pictures/ImageList.h"
+#include "store/Database.h"
 #include "store/Statements.h"
 
 #include <QApplication>

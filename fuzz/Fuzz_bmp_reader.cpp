@@ -1,5 +1,5 @@
 // BMP button pictures and header bitmaps from arbitrary bytes.
-#include "platform/BmpReader.h"
+#include "decoders/BmpReader.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Cursor files (.cur, .ico, .ani) from arbitrary bytes.
-#include "platform/CursorFile.h"
+#include "decoders/CursorFile.h"
 
 #include <cstdlib>
 

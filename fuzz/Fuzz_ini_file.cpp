@@ -1,5 +1,5 @@
 // config.ini text in any encoding, read the way the skin loader reads it.
-#include "platform/IniFile.h"
+#include "decoders/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,5 +1,5 @@
 // JPEG frame pieces from arbitrary bytes.
-#include "platform/JpegDecoder.h"
+#include "decoders/JpegDecoder.h"
 
 #include <cstdlib>
 

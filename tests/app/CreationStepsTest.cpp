@@ -1,6 +1,6 @@
-#include "app/CreationSteps.h"
+#include "startup/CreationSteps.h"
 #include "store/IntegerText.h"
-#include "store/Sqlite3Database.h"
+#include "store/Database.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/Form1.h"
-#include "bar/OutlookBar.h"
-#include "platform/ImageList.h"
-#include "platform/PictureBox.h"
-#include "platform/SkinnedMenu.h"
+#include "Form1.h"
+#include "launcherbar/LauncherBar.h"
+#include "pictures/ImageList.h"
+#include "controls/PictureBox.h"
+#include "controls/SkinnedMenu.h"
 #include "tests/store/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QTimer>
-#include "platform/Panel.h"
-#include "platform/ImgButton.h"
+#include "controls/ColorPanel.h"
+#include "controls/ImageButton.h"
 #include <QLabel>
 #include <QScreen>
 #include <QGuiApplication>

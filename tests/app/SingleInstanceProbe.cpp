@@ -1,7 +1,7 @@
 // Takes the launcher's guard and reports: prints "running" and waits to be
 // killed, or prints "already" and exits 0 at once.
 
-#include "app/SingleInstance.h"
+#include "startup/SingleInstance.h"
 
 #include <cstdio>
 #include <unistd.h>

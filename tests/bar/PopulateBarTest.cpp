@@ -1,6 +1,6 @@
 #include "bar/PopulateBar.h"
 
-#include "store/Sqlite3Database.h"
+#include "store/Database.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // Helpers for the launcher bar tests: a window with a plain background
 // that the bar sits on, and pixel reading of what the window shows.
 
-#include "bar/OutlookBar.h"
+#include "launcherbar/LauncherBar.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "bar/BarPopulationTarget.h"
-#include "bar/EntryIcons.h"
-#include "bar/FileIcon.h"
-#include "bar/OutlookBar.h"
+#include "launcherbar/BarPopulationTarget.h"
+#include "launcherbar/EntryIcons.h"
+#include "launcherbar/FileIcon.h"
+#include "launcherbar/LauncherBar.h"
 #include "bar/PopulateBar.h"
-#include "platform/ImageList.h"
-#include "store/Sqlite3Database.h"
+#include "pictures/ImageList.h"
+#include "store/Database.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "bar/FileIcon.h"
+#include "launcherbar/FileIcon.h"
 
 #include <QDir>
 #include <QFile>

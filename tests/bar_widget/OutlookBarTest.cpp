@@ -1,5 +1,5 @@
-#include "bar/OutlookBar.h"
-#include "platform/ImageList.h"
+#include "launcherbar/LauncherBar.h"
+#include "pictures/ImageList.h"
 #include "tests/bar_widget/BarTestSupport.h"
 
 #include <QWheelEvent>

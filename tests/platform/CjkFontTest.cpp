@@ -1,4 +1,4 @@
-#include "platform/CjkFont.h"
+#include "controls/CjkFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

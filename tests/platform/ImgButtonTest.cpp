@@ -1,4 +1,4 @@
-#include "platform/ImgButton.h"
+#include "controls/ImageButton.h"
 
 #include <QImage>
 #include <QTest>

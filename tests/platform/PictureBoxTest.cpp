@@ -1,5 +1,5 @@
-#include "platform/Panel.h"
-#include "platform/PictureBox.h"
+#include "controls/ColorPanel.h"
+#include "controls/PictureBox.h"
 
 #include <QImage>
 #include <QTest>

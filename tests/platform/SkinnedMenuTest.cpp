@@ -1,4 +1,4 @@
-#include "platform/SkinnedMenu.h"
+#include "controls/SkinnedMenu.h"
 
 #include <QActionGroup>
 #include <QApplication>

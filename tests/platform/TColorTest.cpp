@@ -1,4 +1,4 @@
-#include "platform/TColor.h"
+#include "controls/QtColor.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/TrayIcon.h"
+#include "controls/TrayIcon.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // with a menu and a window with the skinned context menu, and prints every
 // event it sees on standard output, one per line.
 
-#include "platform/SkinnedMenu.h"
-#include "platform/TrayIcon.h"
+#include "controls/SkinnedMenu.h"
+#include "controls/TrayIcon.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/CursorFile.h"
+#include "decoders/CursorFile.h"
 
 #include "tests/skins/SkinFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "decoders/IniFile.h"
 
 #include "tests/skins/SkinFixtures.h"
 

@@ -1,5 +1,5 @@
-#include "platform/BmpReader.h"
-#include "platform/JpegDecoder.h"
+#include "decoders/BmpReader.h"
+#include "decoders/JpegDecoder.h"
 
 #include "tests/skins/SkinFixtures.h"
 

@@ -1,6 +1,6 @@
 #include "skins/SkinCatalogue.h"
 
-#include "store/Sqlite3Database.h"
+#include "store/Database.h"
 #include "tests/skins/SkinFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/RasterImage.h"
-#include "platform/SkinCursor.h"
+#include "pictures/RasterImage.h"
+#include "pictures/SkinCursor.h"
 
 #include "tests/skins/SkinFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "store/Sqlite3Database.h"
+#include "store/Database.h"
 #include "store/Statements.h"
 #include "TempFolder.h"
 

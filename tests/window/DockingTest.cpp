@@ -1,4 +1,4 @@
-#include "window/Docking.h"
+#include "docking/Docking.h"
 
 #include <gtest/gtest.h>
 

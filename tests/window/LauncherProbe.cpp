@@ -15,10 +15,10 @@
 // window stays an ordinary window (another program's window, for covering
 // the launcher) and reads no commands. A press anywhere on the launcher window starts a drag.
 
-#include "platform/X11Desktop.h"
-#include "window/RoundedOutline.h"
-#include "window/WindowMover.h"
-#include "window/WindowPlacement.h"
+#include "x11/X11Desktop.h"
+#include "x11/RoundedOutline.h"
+#include "x11/WindowMover.h"
+#include "x11/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMenu>

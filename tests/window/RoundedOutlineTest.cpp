@@ -1,4 +1,4 @@
-#include "window/RoundedOutline.h"
+#include "x11/RoundedOutline.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "window/Snapping.h"
+#include "docking/Snapping.h"
 
 #include <gtest/gtest.h>
 

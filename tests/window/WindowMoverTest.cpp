@@ -1,4 +1,4 @@
-#include "window/WindowMover.h"
+#include "x11/WindowMover.h"
 
 #include <QApplication>
 #include <QMouseEvent>
