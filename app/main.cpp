@@ -1,6 +1,6 @@
 // Entry routine: the single-instance guard, then the window and the loop.
 
-#include "Form1.h"
+#include "LauncherWindow.h"
 #include "startup/SingleInstance.h"
 #include "controls/MessageBoxes.h"
 
@@ -47,10 +47,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    tavrin::TForm1 form;
-    form.FormCreate();
-    form.show();
-    QObject::connect(&form, &QObject::destroyed, &app, &QApplication::quit);
+    tavrin::LauncherWindow window;
+    window.SetUpFromStore();
+    window.show();
     app.exec();
     return 0;
 }

@@ -48,7 +48,7 @@ QStringList SampleFiles(int wanted)
     return files;
 }
 
-void BuildStore(TSQLite3Database &db)
+void BuildStore(Database &db)
 {
     db.Execute(QStringLiteral("create table 设置(标题 text, 皮肤 text, 高度 text, n1 text, n2 text, n3 text, "
                               "n4 text, 菜单 text);"));
@@ -82,7 +82,7 @@ void BuildStore(TSQLite3Database &db)
 
 // The same statements PopulateBar issues, reading the same columns, with
 // nothing built from them.
-qint64 PlainReadNs(TSQLite3Database &db, int &rowsRead)
+qint64 PlainReadNs(Database &db, int &rowsRead)
 {
     QElapsedTimer timer;
     timer.start();
@@ -124,13 +124,13 @@ public:
 };
 
 template <typename Target>
-Population Populate(TSQLite3Database &db, const ImageList &imageList2)
+Population Populate(Database &db, const ImageList &imageList2)
 {
-    TmxOutlookBarPro bar;
+    LauncherBar bar;
     bar.resize(158, 639);
     ImageList imageList1;
     EntryIcons icons(imageList1, imageList2);
-    Target target(bar, imageList1, icons, [](TmxButton *) {});
+    Target target(bar, imageList1, icons, [](BarEntry *) {});
     QElapsedTimer timer;
     timer.start();
     PopulateBar(db, target);
@@ -158,7 +158,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    TSQLite3Database db;
+    Database db;
     db.Open(dir.filePath(QStringLiteral("data.db")));
     BuildStore(db);
 

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::optional<tavrin::TColor> color = tavrin::ColorFromText(text);
+    const std::optional<tavrin::SkinColor> color = tavrin::ColorFromText(text);
     if (!color)
         return 0;
     // Every value reads back from its decimal and its hexadecimal form.

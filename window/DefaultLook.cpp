@@ -1,15 +1,31 @@
 #include "DefaultLook.h"
 
-#include "Form1.h"
-#include "launcherbar/EntryIcons.h"
-#include "pictures/ImageList.h"
-#include "controls/ImageButton.h"
-#include "controls/PictureBox.h"
 #include "pictures/RasterImage.h"
 #include "skins/SkinLoader.h"
 
-
 namespace tavrin {
+
+const std::vector<DefaultPicture> &DefaultPictures()
+{
+    static const std::vector<DefaultPicture> pictures = {
+        {PictureTarget::TitleLeft, QStringLiteral(":/default/title_left.jpg")},
+        {PictureTarget::TitleMiddle, QStringLiteral(":/default/title_middle.jpg")},
+        {PictureTarget::TitleRight, QStringLiteral(":/default/title_right.jpg")},
+        {PictureTarget::BorderLeft, QStringLiteral(":/default/border_left.jpg")},
+        {PictureTarget::BorderRight, QStringLiteral(":/default/border_right.jpg")},
+        {PictureTarget::BottomLeft, QStringLiteral(":/default/bottom_left.jpg")},
+        {PictureTarget::BottomMiddle, QStringLiteral(":/default/bottom_middle.jpg")},
+        {PictureTarget::BottomRight, QStringLiteral(":/default/bottom_right.jpg")},
+        {PictureTarget::Background, QStringLiteral(":/default/background.jpg")},
+        {PictureTarget::CloseNormal, QStringLiteral(":/default/close_normal.bmp")},
+        {PictureTarget::CloseEnter, QStringLiteral(":/default/close_enter.bmp")},
+        {PictureTarget::CloseDown, QStringLiteral(":/default/close_down.bmp")},
+        {PictureTarget::MinimizeNormal, QStringLiteral(":/default/minimize_normal.bmp")},
+        {PictureTarget::MinimizeEnter, QStringLiteral(":/default/minimize_enter.bmp")},
+        {PictureTarget::MinimizeDown, QStringLiteral(":/default/minimize_down.bmp")},
+    };
+    return pictures;
+}
 
 QImage ResourcePicture(const QString &resourcePath)
 {
@@ -28,26 +44,6 @@ QIcon ApplicationIcon()
 QIcon PlaceholderTrayIcon()
 {
     return QIcon(QStringLiteral(":/icons/tray_placeholder.png"));
-}
-
-void TForm1::LoadDefaultLook()
-{
-    const std::pair<TImage *, const char *> frame[] = {
-        {Image1, "title_left"},   {Image2, "title_middle"},  {Image3, "title_right"},
-        {Image4, "border_left"},  {Image5, "border_right"},  {Image6, "bottom_left"},
-        {Image7, "bottom_middle"}, {Image8, "bottom_right"}, {Image9, "background"},
-    };
-    for (const auto &[image, name] : frame)
-        image->SetPicture(ResourcePicture(QStringLiteral(":/default/%1.jpg").arg(QLatin1String(name))));
-
-    ImgButton1->SetPictureNormal(ResourcePicture(QStringLiteral(":/default/close_normal.bmp")));
-    ImgButton1->SetPictureEnter(ResourcePicture(QStringLiteral(":/default/close_enter.bmp")));
-    ImgButton1->SetPictureDown(ResourcePicture(QStringLiteral(":/default/close_down.bmp")));
-    ImgButton2->SetPictureNormal(ResourcePicture(QStringLiteral(":/default/minimize_normal.bmp")));
-    ImgButton2->SetPictureEnter(ResourcePicture(QStringLiteral(":/default/minimize_enter.bmp")));
-    ImgButton2->SetPictureDown(ResourcePicture(QStringLiteral(":/default/minimize_down.bmp")));
-    // list1 starts with the default header bitmap of its own.
-    LoadStockPictures(*ImageList2);
 }
 
 } // namespace tavrin

@@ -8,7 +8,7 @@ namespace tavrin {
 
 namespace {
 
-int CountCategories(TSQLite3Database &database)
+int CountCategories(Database &database)
 {
     const StatementPtr scan = database.Prepare(sql::ScanCategories);
     int count = 0;
@@ -17,7 +17,7 @@ int CountCategories(TSQLite3Database &database)
     return count;
 }
 
-int CountEntries(TSQLite3Database &database, const QString &category)
+int CountEntries(Database &database, const QString &category)
 {
     const StatementPtr count = database.Prepare(sql::CountEntriesOfCategory);
     count->BindText(1, category);
@@ -27,7 +27,7 @@ int CountEntries(TSQLite3Database &database, const QString &category)
 }
 
 // Adds the buttons of one header and returns the advanced picture counter.
-int AddEntries(TSQLite3Database &database, BarBuilder &bar, int header, const QString &category,
+int AddEntries(Database &database, BarBuilder &bar, int header, const QString &category,
                int imageIndex)
 {
     const int entryCount = CountEntries(database, category);
@@ -50,7 +50,7 @@ int AddEntries(TSQLite3Database &database, BarBuilder &bar, int header, const QS
 
 } // namespace
 
-void PopulateBar(TSQLite3Database &database, BarBuilder &bar)
+void PopulateBar(Database &database, BarBuilder &bar)
 {
     const int categoryCount = CountCategories(database);
     {

@@ -13,9 +13,9 @@ namespace tavrin {
 //
 // The category name is bound as a value, so any text works as a name. Each
 // loop stops when the store runs out of rows, even if the count said more.
-// Store errors (ESQLite3Error, also from a damaged file while stepping) and
-// a count that is no integer (EConvertError) pass to the caller; what was
+// Store errors (StoreError, also from a damaged file while stepping) and
+// a count that is no integer (IntegerConversionError) pass to the caller; what was
 // built until then stays, with no active header and no transparency.
-void PopulateBar(TSQLite3Database &database, BarBuilder &bar);
+void PopulateBar(Database &database, BarBuilder &bar);
 
 } // namespace tavrin

@@ -89,11 +89,11 @@ bool SameNameIgnoringAsciiCase(const QString &text, const char *name)
 
 } // namespace
 
-std::optional<TColor> ColorFromText(const QString &text)
+std::optional<SkinColor> ColorFromText(const QString &text)
 {
     for (const NamedColor &named : NamedColors) {
         if (SameNameIgnoringAsciiCase(text, named.name))
-            return static_cast<TColor>(named.value);
+            return static_cast<SkinColor>(named.value);
     }
     // Numbers follow the same syntax as every other stored integer.
     return TryStrToInt(text);

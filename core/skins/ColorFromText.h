@@ -14,6 +14,6 @@ namespace tavrin {
 
 // The colour the text names, or nothing when the text is neither a colour
 // name nor a number in the accepted syntax.
-std::optional<TColor> ColorFromText(const QString &text);
+std::optional<SkinColor> ColorFromText(const QString &text);
 
 } // namespace tavrin

@@ -10,13 +10,13 @@ namespace tavrin {
 const std::array<SkinEntry, 7> &SkinCatalogue()
 {
     static const std::array<SkinEntry, 7> catalogue = {{
-        {"N10", QStringLiteral("春草绿")},
-        {"N11", QStringLiteral("动感兰")},
-        {"N21", QStringLiteral("复古灰")},
-        {"N22", QStringLiteral("古典青")},
-        {"N23", QStringLiteral("冷艳紫")},
-        {"N24", QStringLiteral("落日黄")},
-        {"N25", QStringLiteral("玫瑰红")},
+        {"skinAction1", QStringLiteral("春草绿")},
+        {"skinAction2", QStringLiteral("动感兰")},
+        {"skinAction3", QStringLiteral("复古灰")},
+        {"skinAction4", QStringLiteral("古典青")},
+        {"skinAction5", QStringLiteral("冷艳紫")},
+        {"skinAction6", QStringLiteral("落日黄")},
+        {"skinAction7", QStringLiteral("玫瑰红")},
     }};
     return catalogue;
 }
@@ -50,7 +50,7 @@ void InitSkins(SkinMenuWindow &window, const QString &currentSkinName)
     }
 }
 
-void N10Click(SkinMenuWindow &window, TSQLite3Database &store, QString &currentSkinName, const QString &caption)
+void ChooseSkin(SkinMenuWindow &window, Database &store, QString &currentSkinName, const QString &caption)
 {
     currentSkinName = caption;
     if (const std::optional<std::size_t> index = FindSkin(caption))

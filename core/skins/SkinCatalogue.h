@@ -11,10 +11,10 @@
 
 namespace tavrin {
 
-class TSQLite3Database;
+class Database;
 
 struct SkinEntry {
-    const char *itemName; // the menu item: N10, N11, N21 ... N25
+    const char *itemName; // object name of its item in the skin menu
     QString name;         // caption, directory under "skins" and stored value
 };
 
@@ -32,7 +32,7 @@ bool SkinsDirectoryExists();
 class SkinMenuWindow {
 public:
     virtual ~SkinMenuWindow() = default;
-    // Makes the skin submenu (N7) usable.
+    // Makes the skin submenu usable.
     virtual void EnableSkinSubmenu() = 0;
     // Checks the item of the catalogue entry `index`, unchecking the others.
     virtual void CheckSkinItem(std::size_t index) = 0;
@@ -54,6 +54,6 @@ void InitSkins(SkinMenuWindow &window, const QString &currentSkinName);
 // is checked, the name is stored in the settings table, and the skin is
 // loaded with a repaint of the bar. A failure of the store propagates (the
 // skin is then not loaded).
-void N10Click(SkinMenuWindow &window, TSQLite3Database &store, QString &currentSkinName, const QString &caption);
+void ChooseSkin(SkinMenuWindow &window, Database &store, QString &currentSkinName, const QString &caption);
 
 } // namespace tavrin

@@ -8,28 +8,28 @@
 
 namespace tavrin {
 
-using TColor = std::int32_t;
+using SkinColor = std::int32_t;
 
-constexpr TColor RgbColor(int red, int green, int blue)
+constexpr SkinColor RgbColor(int red, int green, int blue)
 {
-    return static_cast<TColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
+    return static_cast<SkinColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
 }
 
-constexpr TColor SystemColor(int index)
+constexpr SkinColor SystemColor(int index)
 {
-    return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
+    return static_cast<SkinColor>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
 }
 
-constexpr TColor clBtnFace = SystemColor(15);
-constexpr TColor clWindowText = SystemColor(8);
-constexpr TColor clWindow = SystemColor(5);
-constexpr TColor clHighlightText = SystemColor(14);
-constexpr TColor clBtnShadow = SystemColor(16);
-constexpr TColor clWhite = 0x00FFFFFF;
-constexpr TColor clBlack = 0x00000000;
-constexpr TColor clGray = 0x00808080;
-constexpr TColor clMaroon = 0x00000080;
-constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor clDefault = 0x20000000;
+constexpr SkinColor clBtnFace = SystemColor(15);
+constexpr SkinColor clWindowText = SystemColor(8);
+constexpr SkinColor clWindow = SystemColor(5);
+constexpr SkinColor clHighlightText = SystemColor(14);
+constexpr SkinColor clBtnShadow = SystemColor(16);
+constexpr SkinColor clWhite = 0x00FFFFFF;
+constexpr SkinColor clBlack = 0x00000000;
+constexpr SkinColor clGray = 0x00808080;
+constexpr SkinColor clMaroon = 0x00000080;
+constexpr SkinColor clNone = 0x1FFFFFFF;
+constexpr SkinColor clDefault = 0x20000000;
 
 } // namespace tavrin

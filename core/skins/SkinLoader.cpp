@@ -16,7 +16,7 @@ QString SkinFilePath(const QString &skinName, const QString &fileName)
 const std::vector<SkinColorStep> &SkinColorSteps()
 {
     static const std::vector<SkinColorStep> steps = {
-        {u"标题栏字体色", ColorTarget::Label1Font},
+        {u"标题栏字体色", ColorTarget::TitleFont},
         {u"分类栏字体色", ColorTarget::BarFont},
         {u"按钮字体色", ColorTarget::BarButtonFont},
         {u"按钮背景色", ColorTarget::BarXPBackground},
@@ -37,15 +37,15 @@ const std::vector<SkinColorStep> &SkinColorSteps()
 const std::vector<SkinPictureStep> &SkinPictureSteps()
 {
     static const std::vector<SkinPictureStep> steps = {
-        {u"顶边_左.jpg", PictureTarget::Image1},
-        {u"顶边_中.jpg", PictureTarget::Image2},
-        {u"顶边_右.jpg", PictureTarget::Image3},
-        {u"边框_左.jpg", PictureTarget::Image4},
-        {u"边框_右.jpg", PictureTarget::Image5},
-        {u"底边_左.jpg", PictureTarget::Image6},
-        {u"底边_中.jpg", PictureTarget::Image7},
-        {u"底边_右.jpg", PictureTarget::Image8},
-        {u"背景.jpg", PictureTarget::Image9},
+        {u"顶边_左.jpg", PictureTarget::TitleLeft},
+        {u"顶边_中.jpg", PictureTarget::TitleMiddle},
+        {u"顶边_右.jpg", PictureTarget::TitleRight},
+        {u"边框_左.jpg", PictureTarget::BorderLeft},
+        {u"边框_右.jpg", PictureTarget::BorderRight},
+        {u"底边_左.jpg", PictureTarget::BottomLeft},
+        {u"底边_中.jpg", PictureTarget::BottomMiddle},
+        {u"底边_右.jpg", PictureTarget::BottomRight},
+        {u"背景.jpg", PictureTarget::Background},
         {u"关闭over.bmp", PictureTarget::CloseNormal},
         {u"关闭on.bmp", PictureTarget::CloseEnter},
         {u"关闭down.bmp", PictureTarget::CloseDown},
@@ -83,7 +83,7 @@ void RunLoadingSteps(SkinTargets &targets, const QString &skinName, bool repaint
     const QString section = QString::fromUtf16(SkinSection);
     for (const SkinColorStep &step : SkinColorSteps()) {
         const QString text = config.ReadString(section, QString::fromUtf16(step.key), QString());
-        const std::optional<TColor> color = ColorFromText(text);
+        const std::optional<SkinColor> color = ColorFromText(text);
         if (!color)
             return;
         targets.SetColor(step.target, *color);

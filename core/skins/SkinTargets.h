@@ -13,7 +13,7 @@
 namespace tavrin {
 
 enum class ColorTarget {
-    Label1Font,              // Label1 Font.Color: the title text
+    TitleFont,              // Label1 Font.Color: the title text
     BarFont,                 // list1 Settings.Font.Color: category header captions
     BarButtonFont,           // list1 Settings.ButtonFont.Color: entry captions
     BarXPBackground,         // list1 Settings.XPColors.Background: fill of the highlighted entry
@@ -30,15 +30,15 @@ enum class ColorTarget {
 };
 
 enum class PictureTarget {
-    Image1,
-    Image2,
-    Image3,
-    Image4,
-    Image5,
-    Image6,
-    Image7,
-    Image8,
-    Image9,
+    TitleLeft,      // title strip: left piece, drawn as it is
+    TitleMiddle,    // title strip: middle, stretched
+    TitleRight,     // title strip: behind the two buttons, stretched
+    BorderLeft,     // left border, stretched
+    BorderRight,    // right border, stretched
+    BottomLeft,     // bottom strip: left corner, drawn as it is
+    BottomMiddle,   // bottom strip: middle, stretched
+    BottomRight,    // bottom strip: right corner, drawn as it is
+    Background,     // behind the launcher bar, stretched
     CloseNormal,    // ImgButton1 PictureNormal
     CloseEnter,     // ImgButton1 PictureEnter
     CloseDown,      // ImgButton1 PictureDown
@@ -54,7 +54,7 @@ public:
 
     // Gives a colour target its new value; the value is passed on unchanged
     // (system colours and the clNone/clDefault markers included).
-    virtual void SetColor(ColorTarget target, TColor color) = 0;
+    virtual void SetColor(ColorTarget target, SkinColor color) = 0;
 
     // Replaces a picture with one already decoded. Buttons keep their size
     // and position.

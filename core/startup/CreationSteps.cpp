@@ -11,9 +11,9 @@ QString CurrentExceptionMessage()
 {
     try {
         throw;
-    } catch (const ESQLite3Error &error) {
+    } catch (const StoreError &error) {
         return error.Message();
-    } catch (const EConvertError &error) {
+    } catch (const IntegerConversionError &error) {
         return error.Message();
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());

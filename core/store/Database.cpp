@@ -36,19 +36,19 @@ const QString NotConnected = QStringLiteral("SQLite3 error: database is not conn
 
 } // namespace
 
-ESQLite3Error::ESQLite3Error(const QString &message)
+StoreError::StoreError(const QString &message)
     : std::runtime_error(message.toStdString()), message_(message)
 {
 }
 
 // ---- statement -------------------------------------------------------------
 
-TSQLite3Statement::TSQLite3Statement(TSQLite3Database &owner, sqlite3_stmt *handle)
+Statement::Statement(Database &owner, sqlite3_stmt *handle)
     : owner_(owner), handle_(handle)
 {
 }
 
-TSQLite3Statement::~TSQLite3Statement()
+Statement::~Statement()
 {
     if (handle_ != nullptr) {
         owner_.Forget(this);
@@ -56,17 +56,17 @@ TSQLite3Statement::~TSQLite3Statement()
     }
 }
 
-int TSQLite3Statement::Step()
+int Statement::Step()
 {
     if (handle_ == nullptr)
         return SQLITE_MISUSE;
     return sqlite3_step(handle_);
 }
 
-bool TSQLite3Statement::Next()
+bool Statement::Next()
 {
     if (handle_ == nullptr)
-        throw ESQLite3Error(NotConnected);
+        throw StoreError(NotConnected);
     const int result = sqlite3_step(handle_);
     if (result == SQLITE_ROW)
         return true;
@@ -75,7 +75,7 @@ bool TSQLite3Statement::Next()
     owner_.RaiseLastError();
 }
 
-QString TSQLite3Statement::ColumnText(int column) const
+QString Statement::ColumnText(int column) const
 {
     if (handle_ == nullptr || column < 0 || column >= sqlite3_data_count(handle_))
         return {};
@@ -87,43 +87,43 @@ QString TSQLite3Statement::ColumnText(int column) const
     return FromUtf8(text, bytes);
 }
 
-void TSQLite3Statement::BindText(int position, const QString &value)
+void Statement::BindText(int position, const QString &value)
 {
     if (handle_ == nullptr)
-        throw ESQLite3Error(NotConnected);
+        throw StoreError(NotConnected);
     const QByteArray utf8 = ToUtf8(value);
     if (sqlite3_bind_text(handle_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         owner_.RaiseLastError();
 }
 
-void TSQLite3Statement::BindInt(int position, int value)
+void Statement::BindInt(int position, int value)
 {
     if (handle_ == nullptr)
-        throw ESQLite3Error(NotConnected);
+        throw StoreError(NotConnected);
     if (sqlite3_bind_int(handle_, position, value) != SQLITE_OK)
         owner_.RaiseLastError();
 }
 
 // ---- connection ------------------------------------------------------------
 
-TSQLite3Database::~TSQLite3Database()
+Database::~Database()
 {
     Close();
 }
 
-void TSQLite3Database::Open(const QString &fileName)
+void Database::Open(const QString &fileName)
 {
     Close();
     const QByteArray name = ToUtf8(fileName);
     const int result = sqlite3_open(name.constData(), &handle_);
     if (result != SQLITE_OK) {
         if (handle_ == nullptr)
-            throw ESQLite3Error(QStringLiteral("SQLite3 error: %1").arg(QString::fromUtf8(sqlite3_errstr(result))));
+            throw StoreError(QStringLiteral("SQLite3 error: %1").arg(QString::fromUtf8(sqlite3_errstr(result))));
         RaiseLastError();
     }
 }
 
-StatementPtr TSQLite3Database::Prepare(const QString &sql)
+StatementPtr Database::Prepare(const QString &sql)
 {
     sqlite3 *handle = RequireHandle();
     const QByteArray text = ToUtf8(sql);
@@ -133,13 +133,13 @@ StatementPtr TSQLite3Database::Prepare(const QString &sql)
         RaiseLastError();
     }
     if (statement == nullptr) // an empty text compiles to nothing
-        throw ESQLite3Error(QStringLiteral("SQLite3 error: not an SQL statement"));
-    StatementPtr wrapped(new TSQLite3Statement(*this, statement));
+        throw StoreError(QStringLiteral("SQLite3 error: not an SQL statement"));
+    StatementPtr wrapped(new Statement(*this, statement));
     statements_.push_back(wrapped.get());
     return wrapped;
 }
 
-void TSQLite3Database::Execute(const QString &sql)
+void Database::Execute(const QString &sql)
 {
     sqlite3 *handle = RequireHandle();
     const QByteArray text = ToUtf8(sql);
@@ -147,7 +147,7 @@ void TSQLite3Database::Execute(const QString &sql)
         RaiseLastError();
 }
 
-void TSQLite3Database::Execute(const QString &sql, const std::vector<QString> &values)
+void Database::Execute(const QString &sql, const std::vector<QString> &values)
 {
     StatementPtr statement = Prepare(sql);
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -156,13 +156,13 @@ void TSQLite3Database::Execute(const QString &sql, const std::vector<QString> &v
     }
 }
 
-void TSQLite3Database::Close()
+void Database::Close()
 {
     if (handle_ == nullptr)
         return;
     // Newest first; the statement objects stay with their owners, emptied.
     while (!statements_.empty()) {
-        TSQLite3Statement *statement = statements_.back();
+        Statement *statement = statements_.back();
         statements_.pop_back();
         sqlite3_finalize(statement->handle_);
         statement->handle_ = nullptr;
@@ -171,21 +171,21 @@ void TSQLite3Database::Close()
     handle_ = nullptr;
 }
 
-void TSQLite3Database::RaiseLastError() const
+void Database::RaiseLastError() const
 {
     if (handle_ == nullptr)
-        throw ESQLite3Error(NotConnected);
-    throw ESQLite3Error(ErrorMessage(handle_));
+        throw StoreError(NotConnected);
+    throw StoreError(ErrorMessage(handle_));
 }
 
-sqlite3 *TSQLite3Database::RequireHandle() const
+sqlite3 *Database::RequireHandle() const
 {
     if (handle_ == nullptr)
-        throw ESQLite3Error(NotConnected);
+        throw StoreError(NotConnected);
     return handle_;
 }
 
-void TSQLite3Database::Forget(TSQLite3Statement *statement)
+void Database::Forget(Statement *statement)
 {
     statements_.erase(std::remove(statements_.begin(), statements_.end(), statement), statements_.end());
 }

@@ -17,31 +17,31 @@ namespace tavrin {
 
 // Every failure of the store layer. The message is complete and ready
 // for the error box ("SQLite3 error: ...").
-class ESQLite3Error : public std::runtime_error {
+class StoreError : public std::runtime_error {
 public:
-    explicit ESQLite3Error(const QString &message);
+    explicit StoreError(const QString &message);
     QString Message() const { return message_; }
 
 private:
     QString message_;
 };
 
-class TSQLite3Database;
+class Database;
 
 // One compiled statement. Values are bound by position (1-based, as SQLite
 // counts) before the first Step. Destroying it leaves the connection's list
 // and finalizes the handle.
-class TSQLite3Statement {
+class Statement {
 public:
-    ~TSQLite3Statement();
-    TSQLite3Statement(const TSQLite3Statement &) = delete;
-    TSQLite3Statement &operator=(const TSQLite3Statement &) = delete;
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
     // The raw result of sqlite3_step; never raises.
     int Step();
 
     // Steps once and reports whether a row came back. SQLITE_DONE gives
-    // false; any other result raises ESQLite3Error with SQLite's message.
+    // false; any other result raises StoreError with SQLite's message.
     bool Next();
 
     // Column text of the current row: NULL, empty, out-of-range and
@@ -54,21 +54,21 @@ public:
     sqlite3_stmt *Handle() const { return handle_; }
 
 private:
-    friend class TSQLite3Database;
-    TSQLite3Statement(TSQLite3Database &owner, sqlite3_stmt *handle);
+    friend class Database;
+    Statement(Database &owner, sqlite3_stmt *handle);
 
-    TSQLite3Database &owner_;
+    Database &owner_;
     sqlite3_stmt *handle_;
 };
 
-using StatementPtr = std::unique_ptr<TSQLite3Statement>;
+using StatementPtr = std::unique_ptr<Statement>;
 
-class TSQLite3Database {
+class Database {
 public:
-    TSQLite3Database() = default;
-    ~TSQLite3Database();
-    TSQLite3Database(const TSQLite3Database &) = delete;
-    TSQLite3Database &operator=(const TSQLite3Database &) = delete;
+    Database() = default;
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
 
     void Open(const QString &fileName);
     StatementPtr Prepare(const QString &sql);
@@ -79,17 +79,17 @@ public:
 
     bool Connected() const { return handle_ != nullptr; }
     // Statements prepared and not yet destroyed, oldest first.
-    const std::vector<TSQLite3Statement *> &Statements() const { return statements_; }
+    const std::vector<Statement *> &Statements() const { return statements_; }
 
     [[noreturn]] void RaiseLastError() const;
 
 private:
-    friend class TSQLite3Statement;
-    void Forget(TSQLite3Statement *statement);
+    friend class Statement;
+    void Forget(Statement *statement);
     sqlite3 *RequireHandle() const;
 
     sqlite3 *handle_ = nullptr;
-    std::vector<TSQLite3Statement *> statements_;
+    std::vector<Statement *> statements_;
 };
 
 } // namespace tavrin

@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-EConvertError::EConvertError(const QString &message)
+IntegerConversionError::IntegerConversionError(const QString &message)
     : std::runtime_error(message.toStdString()), message_(message)
 {
 }
@@ -84,7 +84,7 @@ int StrToInt(const QString &text)
 {
     if (const auto value = TryStrToInt(text))
         return *value;
-    throw EConvertError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
+    throw IntegerConversionError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
 }
 
 } // namespace tavrin

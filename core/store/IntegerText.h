@@ -11,9 +11,9 @@
 
 namespace tavrin {
 
-class EConvertError : public std::runtime_error {
+class IntegerConversionError : public std::runtime_error {
 public:
-    explicit EConvertError(const QString &message);
+    explicit IntegerConversionError(const QString &message);
     QString Message() const { return message_; }
 
 private:
@@ -22,7 +22,7 @@ private:
 
 std::optional<int> TryStrToInt(const QString &text);
 
-// Throws EConvertError("''<text>'' is not a valid integer value").
+// Throws IntegerConversionError("''<text>'' is not a valid integer value").
 int StrToInt(const QString &text);
 
 } // namespace tavrin

@@ -9,7 +9,7 @@ namespace {
 const QString FlagOn = QStringLiteral("1");
 }
 
-SettingsRecord ReadSettingsRecord(const TSQLite3Statement &statement)
+SettingsRecord ReadSettingsRecord(const Statement &statement)
 {
     SettingsRecord record;
     record.TitleText = statement.ColumnText(0);
@@ -45,7 +45,7 @@ void ApplySettingsRecord(const SettingsRecord &record, SettingsWindow &window)
     }
 }
 
-void LoadSettings(TSQLite3Database &database, SettingsWindow &window)
+void LoadSettings(Database &database, SettingsWindow &window)
 {
     StatementPtr statement = database.Prepare(sql::SelectSettings);
     while (statement->Next())

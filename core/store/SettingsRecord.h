@@ -35,8 +35,8 @@ public:
     virtual void ToggleSavePosition() = 0; // N3Click
 };
 
-SettingsRecord ReadSettingsRecord(const TSQLite3Statement &statement);
+SettingsRecord ReadSettingsRecord(const Statement &statement);
 void ApplySettingsRecord(const SettingsRecord &record, SettingsWindow &window);
-void LoadSettings(TSQLite3Database &database, SettingsWindow &window);
+void LoadSettings(Database &database, SettingsWindow &window);
 
 } // namespace tavrin

@@ -5,12 +5,12 @@
 
 namespace tavrin {
 
-TPanel::TPanel(QWidget *parent) : QWidget(parent)
+ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
-void TPanel::SetColor(TColor color)
+void ColorPanel::SetColor(SkinColor color)
 {
     if (m_color == color)
         return;
@@ -18,7 +18,7 @@ void TPanel::SetColor(TColor color)
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent *event)
+void ColorPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(m_color, palette().color(QPalette::Window)));

@@ -6,32 +6,32 @@
 
 namespace tavrin {
 
-TImgButton::TImgButton(QWidget *parent) : QWidget(parent)
+ImageButton::ImageButton(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TImgButton::SetPictureNormal(const QImage &picture)
+void ImageButton::SetPictureNormal(const QImage &picture)
 {
     m_normal = picture;
     update();
 }
 
-void TImgButton::SetPictureEnter(const QImage &picture)
+void ImageButton::SetPictureEnter(const QImage &picture)
 {
     m_enter = picture;
     update();
 }
 
-void TImgButton::SetPictureDown(const QImage &picture)
+void ImageButton::SetPictureDown(const QImage &picture)
 {
     m_down = picture;
     update();
 }
 
-TImgButton::State TImgButton::CurrentState() const
+ImageButton::State ImageButton::CurrentState() const
 {
     if (m_pressed && m_pointerInside)
         return State::Down;
@@ -40,7 +40,7 @@ TImgButton::State TImgButton::CurrentState() const
     return State::Normal;
 }
 
-const QImage &TImgButton::CurrentPicture() const
+const QImage &ImageButton::CurrentPicture() const
 {
     switch (CurrentState()) {
     case State::Down:
@@ -53,7 +53,7 @@ const QImage &TImgButton::CurrentPicture() const
     return m_normal;
 }
 
-void TImgButton::paintEvent(QPaintEvent * /*event*/)
+void ImageButton::paintEvent(QPaintEvent * /*event*/)
 {
     const QImage &picture = CurrentPicture();
     if (picture.isNull())
@@ -62,7 +62,7 @@ void TImgButton::paintEvent(QPaintEvent * /*event*/)
     painter.drawImage(QPoint(0, 0), picture);
 }
 
-void TImgButton::SetPointerInside(bool inside)
+void ImageButton::SetPointerInside(bool inside)
 {
     if (m_pointerInside == inside)
         return;
@@ -70,13 +70,13 @@ void TImgButton::SetPointerInside(bool inside)
     update();
 }
 
-void TImgButton::enterEvent(QEnterEvent *event)
+void ImageButton::enterEvent(QEnterEvent *event)
 {
     SetPointerInside(true);
     QWidget::enterEvent(event);
 }
 
-void TImgButton::leaveEvent(QEvent *event)
+void ImageButton::leaveEvent(QEvent *event)
 {
     // While the button is held the pointer is grabbed; its moves decide.
     if (!m_pressed)
@@ -84,7 +84,7 @@ void TImgButton::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void TImgButton::mousePressEvent(QMouseEvent *event)
+void ImageButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
@@ -96,13 +96,13 @@ void TImgButton::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TImgButton::mouseMoveEvent(QMouseEvent *event)
+void ImageButton::mouseMoveEvent(QMouseEvent *event)
 {
     SetPointerInside(rect().contains(event->position().toPoint()));
     event->accept();
 }
 
-void TImgButton::mouseReleaseEvent(QMouseEvent *event)
+void ImageButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_pressed) {
         event->ignore();
@@ -120,7 +120,7 @@ void TImgButton::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-void TImgButton::hideEvent(QHideEvent *event)
+void ImageButton::hideEvent(QHideEvent *event)
 {
     // A hidden button gets no leave event: it comes back at rest.
     m_pressed = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-// TImgButton: a drawn-only button of 28 x 15 pixels made of three pictures:
+// ImageButton: a drawn-only button of 28 x 15 pixels made of three pictures:
 // PictureNormal at rest, PictureEnter while the pointer is over it and
 // PictureDown while the left button is held on it. A click is reported when
 // the left button is released over the button.
@@ -12,7 +12,7 @@
 
 namespace tavrin {
 
-class TImgButton : public QWidget {
+class ImageButton : public QWidget {
     Q_OBJECT
 
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr int kWidth = 28;
     static constexpr int kHeight = 15;
 
-    explicit TImgButton(QWidget *parent = nullptr);
+    explicit ImageButton(QWidget *parent = nullptr);
 
     // Replacing a picture keeps the button's size and position.
     void SetPictureNormal(const QImage &picture);

@@ -5,18 +5,18 @@
 
 namespace tavrin {
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
 }
 
-void TImage::SetPicture(const QImage &picture)
+void PictureBox::SetPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
 }
 
-void TImage::SetStretch(bool stretch)
+void PictureBox::SetStretch(bool stretch)
 {
     if (m_stretch == stretch)
         return;
@@ -24,7 +24,7 @@ void TImage::SetStretch(bool stretch)
     update();
 }
 
-void TImage::paintEvent(QPaintEvent * /*event*/)
+void PictureBox::paintEvent(QPaintEvent * /*event*/)
 {
     if (m_picture.isNull())
         return;
@@ -37,14 +37,14 @@ void TImage::paintEvent(QPaintEvent * /*event*/)
     }
 }
 
-void TImage::mousePressEvent(QMouseEvent *event)
+void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (OnMouseDown)
         OnMouseDown(event->globalPosition().toPoint(), event->button(), event->buttons());
     event->accept();
 }
 
-void TImage::mouseMoveEvent(QMouseEvent *event)
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (OnMouseMove)
         OnMouseMove(event->globalPosition().toPoint(), event->buttons());

@@ -1,6 +1,6 @@
 #pragma once
 
-// TImage: a drawn picture. The picture is painted either stretched over the
+// PictureBox: a drawn picture. The picture is painted either stretched over the
 // whole widget or at its natural size from the top-left corner (the rest is
 // left unpainted, so whatever lies beneath shows through).
 
@@ -12,7 +12,7 @@
 
 namespace tavrin {
 
-class TImage : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
@@ -23,7 +23,7 @@ public:
     // button held.
     using MouseMoveHandler = std::function<void(QPoint globalPos, Qt::MouseButtons buttons)>;
 
-    explicit TImage(QWidget *parent = nullptr);
+    explicit PictureBox(QWidget *parent = nullptr);
 
     void SetPicture(const QImage &picture);
     const QImage &Picture() const { return m_picture; }

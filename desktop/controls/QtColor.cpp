@@ -78,7 +78,7 @@ QColor SystemColorToQColor(int index)
     return QGuiApplication::palette().color(slot.group, slot.role);
 }
 
-QColor ToQColor(TColor color, const QColor &fallbackForMarkers)
+QColor ToQColor(SkinColor color, const QColor &fallbackForMarkers)
 {
     if (color == clNone || color == clDefault)
         return fallbackForMarkers;
@@ -93,7 +93,7 @@ QColor ToQColor(TColor color, const QColor &fallbackForMarkers)
     return QColor(red, green, blue);
 }
 
-QColor ToQColor(TColor color)
+QColor ToQColor(SkinColor color)
 {
     if (color == clNone)
         return QColor(Qt::transparent);

@@ -14,11 +14,11 @@ namespace tavrin {
 // system indices without a meaning, yield fallbackForMarkers: the colour
 // the caller would use when no colour is set. Any other value is taken by
 // its low 24 bits.
-QColor ToQColor(TColor color, const QColor &fallbackForMarkers);
+QColor ToQColor(SkinColor color, const QColor &fallbackForMarkers);
 
 // The same, with clNone drawn as nothing (transparent) and clDefault as
 // the palette's window text colour.
-QColor ToQColor(TColor color);
+QColor ToQColor(SkinColor color);
 
 // The palette colour that stands in for a system colour index, or an
 // invalid QColor when the index has no meaning (25, or above 30).

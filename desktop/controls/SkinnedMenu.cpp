@@ -11,6 +11,7 @@
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
@@ -32,7 +33,7 @@ public:
     {
         switch (metric) {
         case PM_MenuPanelWidth:
-            return TsuiPopupMenu::kBorderWidth;
+            return SkinnedMenu::kBorderWidth;
         case PM_MenuHMargin:
         case PM_MenuVMargin:
         case PM_MenuDesktopFrameWidth:
@@ -51,10 +52,10 @@ public:
         if (type != CT_MenuItem || item == nullptr)
             return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {TsuiPopupMenu::kBarWidth, TsuiPopupMenu::kSeparatorHeight};
+            return {SkinnedMenu::kBarWidth, SkinnedMenu::kSeparatorHeight};
         const QString caption = item->text.section(u'\t', 0, 0);
         const int textWidth = QFontMetrics(item->font).horizontalAdvance(caption);
-        return {TsuiPopupMenu::kBarWidth + kTextGap + textWidth + kRightRoom, TsuiPopupMenu::kItemHeight};
+        return {SkinnedMenu::kBarWidth + kTextGap + textWidth + kRightRoom, SkinnedMenu::kItemHeight};
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -68,9 +69,9 @@ public:
 
 } // namespace
 
-TsuiPopupMenu::TsuiPopupMenu(QWidget *parent) : TsuiPopupMenu(QString(), parent) {}
+SkinnedMenu::SkinnedMenu(QWidget *parent) : SkinnedMenu(QString(), parent) {}
 
-TsuiPopupMenu::TsuiPopupMenu(const QString &title, QWidget *parent) : QMenu(title, parent)
+SkinnedMenu::SkinnedMenu(const QString &title, QWidget *parent) : QMenu(title, parent)
 {
     auto *metrics = new SkinnedMenuMetrics;
     metrics->setParent(this);
@@ -80,55 +81,75 @@ TsuiPopupMenu::TsuiPopupMenu(const QString &title, QWidget *parent) : QMenu(titl
     setToolTipsVisible(false);
 }
 
-TsuiPopupMenu *TsuiPopupMenu::AddSubMenu(const QString &title)
+SkinnedMenu *SkinnedMenu::AddSubMenu(const QString &title)
 {
-    auto *subMenu = new TsuiPopupMenu(title, this);
+    auto *subMenu = new SkinnedMenu(title, this);
     subMenu->m_colors = m_colors;
     addMenu(subMenu);
     return subMenu;
 }
 
 template <typename Apply>
-void TsuiPopupMenu::ChangeColors(Apply apply)
+void SkinnedMenu::ChangeColors(Apply apply)
 {
     apply(m_colors);
-    const auto subMenus = findChildren<TsuiPopupMenu *>(Qt::FindDirectChildrenOnly);
-    for (TsuiPopupMenu *subMenu : subMenus)
+    const auto subMenus = findChildren<SkinnedMenu *>(Qt::FindDirectChildrenOnly);
+    for (SkinnedMenu *subMenu : subMenus)
         subMenu->ChangeColors(apply);
     update();
 }
 
-void TsuiPopupMenu::SetBarColor(TColor color)
+void SkinnedMenu::SetBarColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.barColor = color; });
 }
 
-void TsuiPopupMenu::SetBarToColor(TColor color)
+void SkinnedMenu::SetBarToColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.barToColor = color; });
 }
 
-void TsuiPopupMenu::SetFontColor(TColor color)
+void SkinnedMenu::SetFontColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.fontColor = color; });
 }
 
-void TsuiPopupMenu::SetSelectedBorderColor(TColor color)
+void SkinnedMenu::SetSelectedBorderColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.selectedBorderColor = color; });
 }
 
-void TsuiPopupMenu::SetSelectedColor(TColor color)
+void SkinnedMenu::SetSelectedColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.selectedColor = color; });
 }
 
-void TsuiPopupMenu::SetSelectedFontColor(TColor color)
+void SkinnedMenu::SetSelectedFontColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.selectedFontColor = color; });
 }
 
-void TsuiPopupMenu::SetSeparatorColor(TColor color)
+bool SkinnedMenu::SetColor(ColorTarget target, SkinColor color)
+{
+    static constexpr std::pair<ColorTarget, SkinColor SkinnedMenuColors::*> fields[] = {
+        {ColorTarget::MenuBarColor, &SkinnedMenuColors::barColor},
+        {ColorTarget::MenuBarToColor, &SkinnedMenuColors::barToColor},
+        {ColorTarget::MenuFontColor, &SkinnedMenuColors::fontColor},
+        {ColorTarget::MenuSelectedBorderColor, &SkinnedMenuColors::selectedBorderColor},
+        {ColorTarget::MenuSelectedColor, &SkinnedMenuColors::selectedColor},
+        {ColorTarget::MenuSelectedFontColor, &SkinnedMenuColors::selectedFontColor},
+        {ColorTarget::MenuSeparatorColor, &SkinnedMenuColors::separatorColor},
+    };
+    for (const auto &[fieldTarget, field] : fields) {
+        if (fieldTarget == target) {
+            ChangeColors([field = field, color](SkinnedMenuColors &colors) { colors.*field = color; });
+            return true;
+        }
+    }
+    return false;
+}
+
+void SkinnedMenu::SetSeparatorColor(SkinColor color)
 {
     ChangeColors([color](SkinnedMenuColors &colors) { colors.separatorColor = color; });
 }
@@ -139,7 +160,7 @@ void TsuiPopupMenu::SetSeparatorColor(TColor color)
 // delivers it to the fresh menu as a double click) closed the menu the
 // first press had just opened. A press on that pixel is on the border:
 // it does nothing, like a press anywhere else on the border.
-void TsuiPopupMenu::mousePressEvent(QMouseEvent *event)
+void SkinnedMenu::mousePressEvent(QMouseEvent *event)
 {
     const bool onOwnCorner = event->position().toPoint().isNull() &&
                              geometry().contains(event->globalPosition().toPoint());
@@ -150,7 +171,7 @@ void TsuiPopupMenu::mousePressEvent(QMouseEvent *event)
     QMenu::mousePressEvent(event);
 }
 
-void TsuiPopupMenu::paintEvent(QPaintEvent * /*event*/)
+void SkinnedMenu::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(m_colors.color, kFallbackWhite));
@@ -174,7 +195,7 @@ void TsuiPopupMenu::paintEvent(QPaintEvent * /*event*/)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TsuiPopupMenu::PaintBar(QPainter &painter) const
+void SkinnedMenu::PaintBar(QPainter &painter) const
 {
     const QRect bar(kBorderWidth, kBorderWidth, kBarWidth, height() - 2 * kBorderWidth);
     const QColor from = ToQColor(m_colors.barColor, kFallbackWhite);
@@ -189,7 +210,7 @@ void TsuiPopupMenu::PaintBar(QPainter &painter) const
     painter.fillRect(bar, gradient);
 }
 
-void TsuiPopupMenu::PaintSeparator(QPainter &painter, const QRect &itemRect) const
+void SkinnedMenu::PaintSeparator(QPainter &painter, const QRect &itemRect) const
 {
     const int y = itemRect.top() + itemRect.height() / 2;
     const int left = itemRect.left() + kBarWidth + kSeparatorIndent;
@@ -197,7 +218,7 @@ void TsuiPopupMenu::PaintSeparator(QPainter &painter, const QRect &itemRect) con
     painter.drawLine(left, y, itemRect.right(), y);
 }
 
-void TsuiPopupMenu::PaintItem(QPainter &painter, QAction *action, const QRect &itemRect) const
+void SkinnedMenu::PaintItem(QPainter &painter, QAction *action, const QRect &itemRect) const
 {
     const bool selected = action == activeAction() && action->isEnabled();
     QColor ink;
@@ -233,7 +254,7 @@ void TsuiPopupMenu::PaintItem(QPainter &painter, QAction *action, const QRect &i
         PaintSubMenuArrow(painter, itemRect, ink);
 }
 
-void TsuiPopupMenu::PaintCheck(QPainter &painter, const QAction *action, const QRect &itemRect,
+void SkinnedMenu::PaintCheck(QPainter &painter, const QAction *action, const QRect &itemRect,
                                const QColor &ink) const
 {
     const QPointF centre(itemRect.left() + kBarWidth / 2.0, itemRect.top() + itemRect.height() / 2.0);
@@ -256,7 +277,7 @@ void TsuiPopupMenu::PaintCheck(QPainter &painter, const QAction *action, const Q
     painter.restore();
 }
 
-void TsuiPopupMenu::PaintSubMenuArrow(QPainter &painter, const QRect &itemRect, const QColor &ink) const
+void SkinnedMenu::PaintSubMenuArrow(QPainter &painter, const QRect &itemRect, const QColor &ink) const
 {
     const int tipX = itemRect.right() - kArrowRight;
     const int midY = itemRect.top() + itemRect.height() / 2;

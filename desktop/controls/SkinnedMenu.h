@@ -1,6 +1,6 @@
 #pragma once
 
-// TsuiPopupMenu: a popup menu drawn in its own flat look. A 26-pixel bar
+// SkinnedMenu: a popup menu drawn in its own flat look. A 26-pixel bar
 // runs down the left side with a left-to-right gradient from BarColor to
 // BarToColor; items are 21 pixels high on a white field, separators 5
 // pixels high with a line in SeparatorColor; the highlighted item is
@@ -14,24 +14,25 @@
 // menu is drawn; a submenu made with AddSubMenu shares them.
 
 #include "controls/QtColor.h"
+#include "skins/SkinTargets.h"
 
 #include <QMenu>
 
 namespace tavrin {
 
 struct SkinnedMenuColors {
-    TColor barColor = 16773057;
-    TColor barToColor = 16773057;
-    TColor color = clWhite;
-    TColor fontColor = 13864729;
-    TColor selectedBorderColor = 16505717;
-    TColor selectedColor = 16773057;
-    TColor selectedFontColor = 13864729;
-    TColor separatorColor = 16773057;
-    TColor borderColor = clBlack;
+    SkinColor barColor = 16773057;
+    SkinColor barToColor = 16773057;
+    SkinColor color = clWhite;
+    SkinColor fontColor = 13864729;
+    SkinColor selectedBorderColor = 16505717;
+    SkinColor selectedColor = 16773057;
+    SkinColor selectedFontColor = 13864729;
+    SkinColor separatorColor = 16773057;
+    SkinColor borderColor = clBlack;
 };
 
-class TsuiPopupMenu : public QMenu {
+class SkinnedMenu : public QMenu {
     Q_OBJECT
 
 public:
@@ -40,20 +41,23 @@ public:
     static constexpr int kBarWidth = 26;
     static constexpr int kBorderWidth = 1;
 
-    explicit TsuiPopupMenu(QWidget *parent = nullptr);
-    explicit TsuiPopupMenu(const QString &title, QWidget *parent = nullptr);
+    explicit SkinnedMenu(QWidget *parent = nullptr);
+    explicit SkinnedMenu(const QString &title, QWidget *parent = nullptr);
 
     // Adds a submenu with the given caption that is drawn like this menu
     // and follows its colours. The menu owns it.
-    TsuiPopupMenu *AddSubMenu(const QString &title);
+    SkinnedMenu *AddSubMenu(const QString &title);
 
-    void SetBarColor(TColor color);
-    void SetBarToColor(TColor color);
-    void SetFontColor(TColor color);
-    void SetSelectedBorderColor(TColor color);
-    void SetSelectedColor(TColor color);
-    void SetSelectedFontColor(TColor color);
-    void SetSeparatorColor(TColor color);
+    void SetBarColor(SkinColor color);
+    void SetBarToColor(SkinColor color);
+    void SetFontColor(SkinColor color);
+    void SetSelectedBorderColor(SkinColor color);
+    void SetSelectedColor(SkinColor color);
+    void SetSelectedFontColor(SkinColor color);
+    void SetSeparatorColor(SkinColor color);
+    // Sets the colour a skin gives for `target`; false when the target is
+    // not one of the menu's.
+    bool SetColor(ColorTarget target, SkinColor color);
 
     const SkinnedMenuColors &Colors() const { return m_colors; }
 

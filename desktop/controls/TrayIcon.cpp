@@ -39,7 +39,7 @@ void TrayClickSorter::WaitOver()
         OnClick();
 }
 
-TCoolTrayIcon::TCoolTrayIcon(const QIcon &placeholder, QObject *parent) : QObject(parent)
+TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent) : QObject(parent)
 {
     m_clicks.OnClick = [this] {
         if (OnClick)
@@ -49,49 +49,49 @@ TCoolTrayIcon::TCoolTrayIcon(const QIcon &placeholder, QObject *parent) : QObjec
         if (OnDblClick)
             OnDblClick();
     };
-    connect(&m_icon, &QSystemTrayIcon::activated, this, &TCoolTrayIcon::Activated);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
 
     m_icon.setIcon(placeholder.isNull() ? DrawnPlaceholder() : placeholder);
     m_available = IsAvailable();
     m_icon.show();
 
-    connect(&m_availabilityPoll, &QTimer::timeout, this, &TCoolTrayIcon::CheckAvailability);
+    connect(&m_availabilityPoll, &QTimer::timeout, this, &TrayIcon::CheckAvailability);
     m_availabilityPoll.start(kAvailabilityPollMs);
 }
 
-TCoolTrayIcon::~TCoolTrayIcon()
+TrayIcon::~TrayIcon()
 {
     m_availabilityPoll.stop();
     m_icon.hide();
 }
 
-void TCoolTrayIcon::SetIcon(const QIcon &icon)
+void TrayIcon::SetIcon(const QIcon &icon)
 {
     m_icon.setIcon(icon);
 }
 
-void TCoolTrayIcon::SetHint(const QString &hint)
+void TrayIcon::SetHint(const QString &hint)
 {
     m_icon.setToolTip(hint);
 }
 
-void TCoolTrayIcon::SetPopupMenu(QMenu *menu)
+void TrayIcon::SetPopupMenu(QMenu *menu)
 {
     m_popupMenu = menu;
 }
 
-void TCoolTrayIcon::ShowMenuAt(const QPoint &globalPos)
+void TrayIcon::ShowMenuAt(const QPoint &globalPos)
 {
     if (m_popupMenu != nullptr)
         m_popupMenu->popup(globalPos);
 }
 
-bool TCoolTrayIcon::IsAvailable()
+bool TrayIcon::IsAvailable()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TCoolTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
+void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
@@ -111,7 +111,7 @@ void TCoolTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
-void TCoolTrayIcon::CheckAvailability()
+void TrayIcon::CheckAvailability()
 {
     const bool available = IsAvailable();
     if (available == m_available)
@@ -126,7 +126,7 @@ void TCoolTrayIcon::CheckAvailability()
         OnAvailabilityChanged(available);
 }
 
-QIcon TCoolTrayIcon::DrawnPlaceholder()
+QIcon TrayIcon::DrawnPlaceholder()
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);

@@ -1,6 +1,6 @@
 #pragma once
 
-// TCoolTrayIcon: the program's icon in the notification area, with its tip,
+// TrayIcon: the program's icon in the notification area, with its tip,
 // its menu and click reports.
 //
 // Clicks: the right button opens the popup menu at the pointer as soon as
@@ -54,14 +54,14 @@ private:
     QTimer m_waiting;
 };
 
-class TCoolTrayIcon : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
     // Shows the icon at once with the placeholder picture; with a null
     // placeholder a small window pictogram is drawn.
-    explicit TCoolTrayIcon(const QIcon &placeholder = QIcon(), QObject *parent = nullptr);
-    ~TCoolTrayIcon() override;
+    explicit TrayIcon(const QIcon &placeholder = QIcon(), QObject *parent = nullptr);
+    ~TrayIcon() override;
 
     void SetIcon(const QIcon &icon);
     QIcon Icon() const { return m_icon.icon(); }

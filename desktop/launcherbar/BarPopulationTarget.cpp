@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-BarPopulationTarget::BarPopulationTarget(TmxOutlookBarPro &bar, const ImageList &imageList1, EntryIcons &icons,
+BarPopulationTarget::BarPopulationTarget(LauncherBar &bar, const ImageList &imageList1, EntryIcons &icons,
                                          ButtonClick buttonClick)
     : bar_(bar), imageList1_(imageList1), icons_(icons), buttonClick_(std::move(buttonClick))
 {
@@ -19,8 +19,8 @@ int BarPopulationTarget::AddHeader(const QString &caption)
 
 int BarPopulationTarget::AddButton(int header, const QString &caption, const QString &hint)
 {
-    TmxHeader &owner = bar_.Header(header);
-    TmxButton &button = owner.AddButton();
+    BarCategory &owner = bar_.Header(header);
+    BarEntry &button = owner.AddButton();
     button.Caption = caption;
     button.Hint = hint;
     button.OnClick = buttonClick_;
@@ -56,7 +56,7 @@ void BarPopulationTarget::SetActiveHeader(int header)
 
 void BarPopulationTarget::SetHeaderTransparent(int header)
 {
-    bar_.Header(header).BackgroundStyle = TmxBackgroundStyle::btTransparent;
+    bar_.Header(header).BackgroundStyle = BarBackgroundStyle::btTransparent;
     bar_.update();
 }
 

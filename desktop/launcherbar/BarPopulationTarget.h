@@ -11,16 +11,16 @@ namespace tavrin {
 
 class EntryIcons;
 class ImageList;
-class TmxButton;
-class TmxOutlookBarPro;
+class BarEntry;
+class LauncherBar;
 
 class BarPopulationTarget : public BarBuilder {
 public:
-    using ButtonClick = std::function<void(TmxButton *sender)>;
+    using ButtonClick = std::function<void(BarEntry *sender)>;
 
     // None of the references is owned. Every button added gets
     // `buttonClick` as its OnClick.
-    BarPopulationTarget(TmxOutlookBarPro &bar, const ImageList &imageList1, EntryIcons &icons,
+    BarPopulationTarget(LauncherBar &bar, const ImageList &imageList1, EntryIcons &icons,
                         ButtonClick buttonClick);
 
     int AddHeader(const QString &caption) override;
@@ -33,7 +33,7 @@ public:
     void SetHeaderTransparent(int header) override;
 
 private:
-    TmxOutlookBarPro &bar_;
+    LauncherBar &bar_;
     const ImageList &imageList1_;
     EntryIcons &icons_;
     ButtonClick buttonClick_;

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 #include <QPainterPath>
 #include <QWheelEvent>
 
@@ -38,9 +40,9 @@ void FillFrame(QPainter &painter, const QRect &rect, const QColor &color)
 
 } // namespace
 
-// ---- TmxButton / TmxHeader ----------------------------------------------------
+// ---- BarEntry / BarCategory ----------------------------------------------------
 
-int TmxButton::Index() const
+int BarEntry::Index() const
 {
     const auto &buttons = header_->buttons_;
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -49,7 +51,7 @@ int TmxButton::Index() const
     return -1;
 }
 
-void TmxHeader::SetAllowSelected(bool allow)
+void BarCategory::SetAllowSelected(bool allow)
 {
     if (allow == allowSelected_)
         return;
@@ -57,14 +59,14 @@ void TmxHeader::SetAllowSelected(bool allow)
     bar_->ClearSelectionOf(*this);
 }
 
-TmxButton &TmxHeader::AddButton()
+BarEntry &BarCategory::AddButton()
 {
-    buttons_.push_back(std::unique_ptr<TmxButton>(new TmxButton(*this)));
+    buttons_.push_back(std::unique_ptr<BarEntry>(new BarEntry(*this)));
     bar_->update();
     return *buttons_.back();
 }
 
-int TmxHeader::Index() const
+int BarCategory::Index() const
 {
     for (int i = 0; i < bar_->HeaderCount(); ++i)
         if (&bar_->Header(i) == this)
@@ -72,9 +74,9 @@ int TmxHeader::Index() const
     return -1;
 }
 
-// ---- TmxOutlookBarPro -------------------------------------------------------------
+// ---- LauncherBar -------------------------------------------------------------
 
-TmxOutlookBarPro::TmxOutlookBarPro(QWidget *parent) : QWidget(parent)
+LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("list1"));
     setMouseTracking(true);
@@ -83,16 +85,16 @@ TmxOutlookBarPro::TmxOutlookBarPro(QWidget *parent) : QWidget(parent)
     SetHeaderBitmap(QImage(QStringLiteral(":/default/header.bmp")));
 }
 
-TmxOutlookBarPro::~TmxOutlookBarPro() = default;
+LauncherBar::~LauncherBar() = default;
 
-TmxHeader &TmxOutlookBarPro::AddHeader()
+BarCategory &LauncherBar::AddHeader()
 {
-    headers_.push_back(std::unique_ptr<TmxHeader>(new TmxHeader(*this)));
+    headers_.push_back(std::unique_ptr<BarCategory>(new BarCategory(*this)));
     update();
     return *headers_.back();
 }
 
-void TmxOutlookBarPro::SetActiveHeader(int index)
+void LauncherBar::SetActiveHeader(int index)
 {
     if (index < 0 || index >= HeaderCount())
         index = -1;
@@ -104,7 +106,7 @@ void TmxOutlookBarPro::SetActiveHeader(int index)
     update();
 }
 
-void TmxOutlookBarPro::ClearSelectionOf(const TmxHeader &header)
+void LauncherBar::ClearSelectionOf(const BarCategory &header)
 {
     if (selected_ != nullptr && &selected_->Header() == &header) {
         selected_ = nullptr;
@@ -112,49 +114,70 @@ void TmxOutlookBarPro::ClearSelectionOf(const TmxHeader &header)
     }
 }
 
-void TmxOutlookBarPro::SetHeaderFontColor(TColor color)
+void LauncherBar::SetHeaderFontColor(SkinColor color)
 {
     settings_.Font.Color = color;
     update();
 }
 
-void TmxOutlookBarPro::SetHeaderHighlightFontColor(TColor color)
+bool LauncherBar::SetColor(ColorTarget target, SkinColor color)
+{
+    using Field = SkinColor &(*)(BarSettings &);
+    static constexpr std::pair<ColorTarget, Field> fields[] = {
+        {ColorTarget::BarFont, [](BarSettings &s) -> SkinColor & { return s.Font.Color; }},
+        {ColorTarget::BarButtonFont, [](BarSettings &s) -> SkinColor & { return s.ButtonFont.Color; }},
+        {ColorTarget::BarXPBackground, [](BarSettings &s) -> SkinColor & { return s.XPColors.Background; }},
+        {ColorTarget::BarXPBorder, [](BarSettings &s) -> SkinColor & { return s.XPColors.BorderColor; }},
+        {ColorTarget::BarXPPressed, [](BarSettings &s) -> SkinColor & { return s.XPColors.PressedBackground; }},
+        {ColorTarget::BarButtonHighlightFont, [](BarSettings &s) -> SkinColor & { return s.ButtonHighlightFont.Color; }},
+    };
+    for (const auto &[fieldTarget, field] : fields) {
+        if (fieldTarget == target) {
+            field(settings_) = color;
+            update();
+            return true;
+        }
+    }
+    return false;
+}
+
+void LauncherBar::SetHeaderHighlightFontColor(SkinColor color)
 {
     settings_.HighlightFont.Color = color;
     update();
 }
 
-void TmxOutlookBarPro::SetButtonFontColor(TColor color)
+void LauncherBar::SetButtonFontColor(SkinColor color)
 {
     settings_.ButtonFont.Color = color;
     update();
 }
 
-void TmxOutlookBarPro::SetButtonHighlightFontColor(TColor color)
+void LauncherBar::SetButtonHighlightFontColor(SkinColor color)
 {
     settings_.ButtonHighlightFont.Color = color;
     update();
 }
 
-void TmxOutlookBarPro::SetXPBackground(TColor color)
+void LauncherBar::SetXPBackground(SkinColor color)
 {
     settings_.XPColors.Background = color;
     update();
 }
 
-void TmxOutlookBarPro::SetXPBorderColor(TColor color)
+void LauncherBar::SetXPBorderColor(SkinColor color)
 {
     settings_.XPColors.BorderColor = color;
     update();
 }
 
-void TmxOutlookBarPro::SetXPPressedBackground(TColor color)
+void LauncherBar::SetXPPressedBackground(SkinColor color)
 {
     settings_.XPColors.PressedBackground = color;
     update();
 }
 
-void TmxOutlookBarPro::SetHeaderBitmap(const QImage &bitmap)
+void LauncherBar::SetHeaderBitmap(const QImage &bitmap)
 {
     headerBitmap_ = bitmap.isNull() ? QPixmap() : QPixmap::fromImage(bitmap);
     update();
@@ -162,7 +185,7 @@ void TmxOutlookBarPro::SetHeaderBitmap(const QImage &bitmap)
 
 // ---- geometry -----------------------------------------------------------------------
 
-TmxOutlookBarPro::Layout TmxOutlookBarPro::ComputeLayout() const
+LauncherBar::Layout LauncherBar::ComputeLayout() const
 {
     Layout layout;
     const int count = HeaderCount();
@@ -195,19 +218,19 @@ TmxOutlookBarPro::Layout TmxOutlookBarPro::ComputeLayout() const
     return layout;
 }
 
-QRect TmxOutlookBarPro::HeaderRect(int header) const
+QRect LauncherBar::HeaderRect(int header) const
 {
     if (header < 0 || header >= HeaderCount())
         return QRect();
     return ComputeLayout().headers[static_cast<std::size_t>(header)];
 }
 
-QRect TmxOutlookBarPro::BodyRect() const
+QRect LauncherBar::BodyRect() const
 {
     return ComputeLayout().body;
 }
 
-int TmxOutlookBarPro::MaxScrollOffset() const
+int LauncherBar::MaxScrollOffset() const
 {
     if (activeHeader_ < 0)
         return 0;
@@ -215,12 +238,12 @@ int TmxOutlookBarPro::MaxScrollOffset() const
     return std::max(0, content - BodyRect().height());
 }
 
-int TmxOutlookBarPro::ScrollOffset() const
+int LauncherBar::ScrollOffset() const
 {
     return std::clamp(scrollOffset_, 0, MaxScrollOffset());
 }
 
-void TmxOutlookBarPro::ScrollByRows(int rows)
+void LauncherBar::ScrollByRows(int rows)
 {
     const int wanted = std::clamp(ScrollOffset() + rows * settings_.SmallHeight, 0, MaxScrollOffset());
     if (wanted == ScrollOffset())
@@ -230,7 +253,7 @@ void TmxOutlookBarPro::ScrollByRows(int rows)
     update();
 }
 
-QRect TmxOutlookBarPro::ButtonRect(int header, int button) const
+QRect LauncherBar::ButtonRect(int header, int button) const
 {
     if (header != activeHeader_ || header < 0 || button < 0 || button >= Header(header).ButtonCount())
         return QRect();
@@ -239,7 +262,7 @@ QRect TmxOutlookBarPro::ButtonRect(int header, int button) const
                  settings_.SmallHeight);
 }
 
-QRect TmxOutlookBarPro::ScrollUpRect() const
+QRect LauncherBar::ScrollUpRect() const
 {
     if (ScrollOffset() <= 0)
         return QRect();
@@ -248,7 +271,7 @@ QRect TmxOutlookBarPro::ScrollUpRect() const
                  ScrollButtonSize, ScrollButtonSize);
 }
 
-QRect TmxOutlookBarPro::ScrollDownRect() const
+QRect LauncherBar::ScrollDownRect() const
 {
     if (ScrollOffset() >= MaxScrollOffset())
         return QRect();
@@ -257,13 +280,13 @@ QRect TmxOutlookBarPro::ScrollDownRect() const
                  body.bottom() - ScrollButtonMargin - ScrollButtonSize + 1, ScrollButtonSize, ScrollButtonSize);
 }
 
-TmxHitInfo TmxOutlookBarPro::HitTest(QPoint point) const
+BarHit LauncherBar::HitTest(QPoint point) const
 {
-    TmxHitInfo hit;
+    BarHit hit;
     const Layout layout = ComputeLayout();
     for (int i = 0; i < HeaderCount(); ++i) {
         if (layout.headers[static_cast<std::size_t>(i)].contains(point)) {
-            hit.kind = TmxHitInfo::Kind::Header;
+            hit.kind = BarHit::Kind::Header;
             hit.header = i;
             return hit;
         }
@@ -271,16 +294,16 @@ TmxHitInfo TmxOutlookBarPro::HitTest(QPoint point) const
     if (!layout.body.contains(point))
         return hit;
     if (ScrollUpRect().contains(point)) {
-        hit.kind = TmxHitInfo::Kind::ScrollUp;
+        hit.kind = BarHit::Kind::ScrollUp;
         return hit;
     }
     if (ScrollDownRect().contains(point)) {
-        hit.kind = TmxHitInfo::Kind::ScrollDown;
+        hit.kind = BarHit::Kind::ScrollDown;
         return hit;
     }
     const int row = (point.y() - layout.body.top() + ScrollOffset()) / settings_.SmallHeight;
     if (row >= 0 && row < Header(activeHeader_).ButtonCount()) {
-        hit.kind = TmxHitInfo::Kind::Button;
+        hit.kind = BarHit::Kind::Button;
         hit.header = activeHeader_;
         hit.button = row;
     }
@@ -289,7 +312,7 @@ TmxHitInfo TmxOutlookBarPro::HitTest(QPoint point) const
 
 // ---- painting -----------------------------------------------------------------------
 
-void TmxOutlookBarPro::paintEvent(QPaintEvent *)
+void LauncherBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const Layout layout = ComputeLayout();
@@ -299,7 +322,7 @@ void TmxOutlookBarPro::paintEvent(QPaintEvent *)
         PaintHeader(painter, i, layout.headers[static_cast<std::size_t>(i)]);
 }
 
-void TmxOutlookBarPro::PaintHeader(QPainter &painter, int index, const QRect &rect) const
+void LauncherBar::PaintHeader(QPainter &painter, int index, const QRect &rect) const
 {
     if (rect.isEmpty())
         return;
@@ -312,8 +335,8 @@ void TmxOutlookBarPro::PaintHeader(QPainter &painter, int index, const QRect &re
                        rect.top() + (rect.height() - StatusButtonSize) / 2, StatusButtonSize, StatusButtonSize);
     PaintStatusButton(painter, status, index == activeHeader_);
 
-    const bool hot = hovered_.kind == TmxHitInfo::Kind::Header && hovered_.header == index;
-    const TColor color = hot ? settings_.HighlightFont.Color : settings_.Font.Color;
+    const bool hot = hovered_.kind == BarHit::Kind::Header && hovered_.header == index;
+    const SkinColor color = hot ? settings_.HighlightFont.Color : settings_.Font.Color;
     const QRect text(rect.left() + CaptionIndent, rect.top(), status.left() - rect.left() - CaptionIndent - 2,
                      rect.height());
     painter.setFont(font());
@@ -322,9 +345,9 @@ void TmxOutlookBarPro::PaintHeader(QPainter &painter, int index, const QRect &re
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
-void TmxOutlookBarPro::PaintStatusButton(QPainter &painter, const QRect &rect, bool open) const
+void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool open) const
 {
-    const TmxStatusButton &colors = settings_.StatusButton;
+    const BarStatusButton &colors = settings_.StatusButton;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF ring = QRectF(rect).adjusted(StatusButtonPen / 2.0, StatusButtonPen / 2.0, -StatusButtonPen / 2.0,
@@ -347,12 +370,12 @@ void TmxOutlookBarPro::PaintStatusButton(QPainter &painter, const QRect &rect, b
     painter.restore();
 }
 
-void TmxOutlookBarPro::PaintBody(QPainter &painter, const QRect &body) const
+void LauncherBar::PaintBody(QPainter &painter, const QRect &body) const
 {
     if (body.isEmpty())
         return;
-    const TmxHeader &header = Header(activeHeader_);
-    if (header.BackgroundStyle == TmxBackgroundStyle::btSolid)
+    const BarCategory &header = Header(activeHeader_);
+    if (header.BackgroundStyle == BarBackgroundStyle::btSolid)
         painter.fillRect(body, ToQColor(HeaderSolidBodyColor));
 
     painter.save();
@@ -371,20 +394,20 @@ void TmxOutlookBarPro::PaintBody(QPainter &painter, const QRect &body) const
     painter.restore();
 }
 
-void TmxOutlookBarPro::PaintButton(QPainter &painter, const TmxButton &button, const QRect &rect) const
+void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const QRect &rect) const
 {
     const int header = button.Header().Index();
     const int index = button.Index();
-    const auto is = [&](const TmxHitInfo &item) {
-        return item.kind == TmxHitInfo::Kind::Button && item.header == header && item.button == index;
+    const auto is = [&](const BarHit &item) {
+        return item.kind == BarHit::Kind::Button && item.header == header && item.button == index;
     };
     const bool pressed = is(pressed_) && is(hovered_);
     const bool selected = selected_ == &button;
     const bool hot = is(hovered_);
-    const TmxXPColors &xp = settings_.XPColors;
+    const BarHoverColors &xp = settings_.XPColors;
 
     if (pressed || selected || hot) {
-        const TColor fill = (pressed || selected) ? xp.PressedBackground : xp.Background;
+        const SkinColor fill = (pressed || selected) ? xp.PressedBackground : xp.Background;
         painter.fillRect(rect, ToQColor(fill, Qt::white));
         FillFrame(painter, rect, ToQColor(xp.BorderColor, Qt::darkBlue));
     }
@@ -397,16 +420,16 @@ void TmxOutlookBarPro::PaintButton(QPainter &painter, const TmxButton &button, c
 
     const int textLeft = picture.right() + 1 + settings_.PicLabDistance;
     const QRect text(textLeft, rect.top(), rect.right() - textLeft - 1, rect.height());
-    const TColor color = (hot || pressed || selected) ? settings_.ButtonHighlightFont.Color : settings_.ButtonFont.Color;
+    const SkinColor color = (hot || pressed || selected) ? settings_.ButtonHighlightFont.Color : settings_.ButtonFont.Color;
     painter.setFont(font());
     painter.setPen(ToQColor(color, DefaultTextColor));
     const QString caption = QFontMetrics(font()).elidedText(button.Caption, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
-void TmxOutlookBarPro::PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const
+void LauncherBar::PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const
 {
-    const TmxStatusButton &colors = settings_.StatusButton;
+    const BarStatusButton &colors = settings_.StatusButton;
     painter.fillRect(rect, ToQColor(colors.Background, Qt::white));
     FillFrame(painter, rect, ToQColor(colors.BorderColor, Qt::blue));
     painter.save();
@@ -425,71 +448,71 @@ void TmxOutlookBarPro::PaintScrollButton(QPainter &painter, const QRect &rect, b
 
 // ---- pointer --------------------------------------------------------------------------
 
-void TmxOutlookBarPro::UpdateHover(QPoint point)
+void LauncherBar::UpdateHover(QPoint point)
 {
-    TmxHitInfo hit = rect().contains(point) ? HitTest(point) : TmxHitInfo{};
-    if (hit.kind == TmxHitInfo::Kind::ScrollUp || hit.kind == TmxHitInfo::Kind::ScrollDown)
-        hit = TmxHitInfo{};
+    BarHit hit = rect().contains(point) ? HitTest(point) : BarHit{};
+    if (hit.kind == BarHit::Kind::ScrollUp || hit.kind == BarHit::Kind::ScrollDown)
+        hit = BarHit{};
     if (hit == hovered_)
         return;
     hovered_ = hit;
     update();
 }
 
-void TmxOutlookBarPro::mousePressEvent(QMouseEvent *event)
+void LauncherBar::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     pressed_ = HitTest(event->position().toPoint());
-    if (pressed_.kind == TmxHitInfo::Kind::ScrollUp)
+    if (pressed_.kind == BarHit::Kind::ScrollUp)
         ScrollByRows(-1);
-    else if (pressed_.kind == TmxHitInfo::Kind::ScrollDown)
+    else if (pressed_.kind == BarHit::Kind::ScrollDown)
         ScrollByRows(1);
     update();
 }
 
-void TmxOutlookBarPro::mouseReleaseEvent(QMouseEvent *event)
+void LauncherBar::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
     const QPoint point = event->position().toPoint();
-    const TmxHitInfo pressed = pressed_;
-    pressed_ = TmxHitInfo{};
+    const BarHit pressed = pressed_;
+    pressed_ = BarHit{};
     update();
-    if (pressed.kind == TmxHitInfo::Kind::ScrollUp || pressed.kind == TmxHitInfo::Kind::ScrollDown)
+    if (pressed.kind == BarHit::Kind::ScrollUp || pressed.kind == BarHit::Kind::ScrollDown)
         return;
     if (!rect().contains(point))
         return;
 
-    const TmxHitInfo hit = HitTest(point);
+    const BarHit hit = HitTest(point);
     if (const std::function<void()> handler = OnClick)
         handler();
     if (hit != pressed)
         return;
-    if (hit.kind == TmxHitInfo::Kind::Header)
+    if (hit.kind == BarHit::Kind::Header)
         SetActiveHeader(hit.header);
-    else if (hit.kind == TmxHitInfo::Kind::Button && hit.header < HeaderCount() &&
+    else if (hit.kind == BarHit::Kind::Button && hit.header < HeaderCount() &&
              hit.button < Header(hit.header).ButtonCount())
         ClickButton(Header(hit.header).Button(hit.button));
 }
 
-void TmxOutlookBarPro::ClickButton(TmxButton &button)
+void LauncherBar::ClickButton(BarEntry &button)
 {
     if (button.Header().AllowSelected()) {
         selected_ = &button;
         repaint();
     }
     // A copy: the handler may replace the button's OnClick while it runs.
-    const std::function<void(TmxButton *)> handler = button.OnClick;
+    const std::function<void(BarEntry *)> handler = button.OnClick;
     if (handler)
         handler(&button);
 }
 
-void TmxOutlookBarPro::mouseMoveEvent(QMouseEvent *event)
+void LauncherBar::mouseMoveEvent(QMouseEvent *event)
 {
     UpdateHover(event->position().toPoint());
     if (OnMouseMove)
@@ -497,7 +520,7 @@ void TmxOutlookBarPro::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-void TmxOutlookBarPro::wheelEvent(QWheelEvent *event)
+void LauncherBar::wheelEvent(QWheelEvent *event)
 {
     if (activeHeader_ < 0) {
         event->ignore();
@@ -511,10 +534,10 @@ void TmxOutlookBarPro::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void TmxOutlookBarPro::leaveEvent(QEvent *event)
+void LauncherBar::leaveEvent(QEvent *event)
 {
-    if (hovered_.kind != TmxHitInfo::Kind::Nothing) {
-        hovered_ = TmxHitInfo{};
+    if (hovered_.kind != BarHit::Kind::Nothing) {
+        hovered_ = BarHit{};
         update();
     }
     QWidget::leaveEvent(event);

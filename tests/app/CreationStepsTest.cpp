@@ -20,7 +20,7 @@ std::vector<CreationStep> Steps(QStringList &ran, int failingStep, bool failingS
         step.run = [&ran, i, failingStep] {
             ran << QString::number(i);
             if (i == failingStep)
-                throw ESQLite3Error(QStringLiteral("SQLite3 error: step %1").arg(i));
+                throw StoreError(QStringLiteral("SQLite3 error: step %1").arg(i));
         };
         steps.push_back(step);
     }
@@ -56,9 +56,9 @@ TEST(CreationSteps, StopAtTheFirstErrorUnlessTheStepSwallowsIt)
 TEST(CreationSteps, EveryKindOfErrorKeepsItsMessage)
 {
     const std::vector<std::pair<std::function<void()>, QString>> cases = {
-        {[] { throw EConvertError(QStringLiteral("''x'' is not a valid integer value")); },
+        {[] { throw IntegerConversionError(QStringLiteral("''x'' is not a valid integer value")); },
          QStringLiteral("''x'' is not a valid integer value")},
-        {[] { throw ESQLite3Error(QStringLiteral("SQLite3 error: database is not connected.")); },
+        {[] { throw StoreError(QStringLiteral("SQLite3 error: database is not connected.")); },
          QStringLiteral("SQLite3 error: database is not connected.")},
         {[] { throw std::runtime_error("plain"); }, QStringLiteral("plain")},
     };

@@ -111,7 +111,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    TSQLite3Database db;
+    Database db;
     RecordingBar bar;
 };
 
@@ -238,7 +238,7 @@ TEST_F(PopulateBarTest, MissingCategoryTableRaisesBeforeAnythingIsBuilt)
     try {
         PopulateBar(db, bar);
         FAIL() << "no error raised";
-    } catch (const ESQLite3Error &error) {
+    } catch (const StoreError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("SQLite3 error: no such table: 分类"));
     }
     EXPECT_TRUE(bar.headers.empty());
@@ -254,7 +254,7 @@ TEST_F(PopulateBarTest, MissingEntryTableLeavesWhatWasBuilt)
     try {
         PopulateBar(db, bar);
         FAIL() << "no error raised";
-    } catch (const ESQLite3Error &error) {
+    } catch (const StoreError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("SQLite3 error: no such table: 软件"));
     }
     ASSERT_EQ(bar.headers.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(PopulateBarTest, DamagedFileRaisesInsteadOfGivingAShortBar)
     try {
         PopulateBar(db, bar);
         FAIL() << "no error raised; " << bar.headers.size() << " headers built";
-    } catch (const ESQLite3Error &error) {
+    } catch (const StoreError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("SQLite3 error: "))) << error.what();
     }
     EXPECT_EQ(bar.activeHeaderCalls, 0);

@@ -27,7 +27,7 @@ public:
         palette.setColor(QPalette::Window, Backdrop);
         window.setPalette(palette);
         window.resize(size);
-        bar = new TmxOutlookBarPro(&window);
+        bar = new LauncherBar(&window);
         bar->setGeometry(0, 0, size.width(), size.height());
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -38,7 +38,7 @@ public:
     QColor At(QPoint point) { return Shot().pixelColor(point); }
 
     QWidget window;
-    TmxOutlookBarPro *bar = nullptr;
+    LauncherBar *bar = nullptr;
 };
 
 // True when some pixel of `area` has exactly `color`.

@@ -108,12 +108,12 @@ TEST(EntryIconsTest, BarStartsWithTheHeaderBitmapOfTheResources)
 {
     if (!QFile::exists(QStringLiteral(":/default/header.bmp")))
         GTEST_SKIP() << "the default look is not linked into this build";
-    TmxOutlookBarPro bar;
+    LauncherBar bar;
     EXPECT_EQ(bar.HeaderBitmap().size(), QSize(158, 25));
 }
 
 // Builds a store with the launcher's schema.
-void MakeStore(TSQLite3Database &db, const QString &missingPath)
+void MakeStore(Database &db, const QString &missingPath)
 {
     db.Execute(QStringLiteral("create table 设置(标题 text, 皮肤 text, 高度 text, n1 text, n2 text, n3 text, "
                               "n4 text, 菜单 text);"));
@@ -137,22 +137,22 @@ TEST(BarPopulationTargetTest, PopulatesTheBarWithPicturesInBuildOrder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TSQLite3Database db;
+    Database db;
     db.Open(dir.filePath(QStringLiteral("data.db")));
     MakeStore(db, dir.filePath(QStringLiteral("gone.exe")));
 
-    TmxOutlookBarPro bar;
+    LauncherBar bar;
     ImageList list1, list2;
     FillStockList(list2);
     EntryIcons icons(list1, list2);
-    std::vector<TmxButton *> clicked;
-    BarPopulationTarget target(bar, list1, icons, [&](TmxButton *sender) { clicked.push_back(sender); });
+    std::vector<BarEntry *> clicked;
+    BarPopulationTarget target(bar, list1, icons, [&](BarEntry *sender) { clicked.push_back(sender); });
     PopulateBar(db, target);
 
     ASSERT_EQ(bar.HeaderCount(), 2);
     EXPECT_EQ(bar.ActiveHeader(), 0);
-    const TmxHeader &a = bar.Header(0);
-    const TmxHeader &b = bar.Header(1);
+    const BarCategory &a = bar.Header(0);
+    const BarCategory &b = bar.Header(1);
     EXPECT_EQ(a.Caption, QStringLiteral("A"));
     EXPECT_EQ(b.Caption, QStringLiteral("B"));
     ASSERT_EQ(a.ButtonCount(), 2);
@@ -167,26 +167,26 @@ TEST(BarPopulationTargetTest, PopulatesTheBarWithPicturesInBuildOrder)
     EXPECT_EQ(b.Button(2).ImageIndex, 3);
     EXPECT_EQ(list1.Count(), 4);
     EXPECT_EQ(list1.GetImage(2).pixel(12, 12), StockColour(7).rgb());
-    for (const TmxHeader *header : {&a, &b}) {
+    for (const BarCategory *header : {&a, &b}) {
         EXPECT_EQ(header->SmallImages, &list1);
-        EXPECT_EQ(header->BackgroundStyle, TmxBackgroundStyle::btTransparent);
+        EXPECT_EQ(header->BackgroundStyle, BarBackgroundStyle::btTransparent);
         EXPECT_FALSE(header->AllowSelected());
     }
 
     b.Button(2).OnClick(&b.Button(2));
-    EXPECT_EQ(clicked, std::vector<TmxButton *>{&b.Button(2)});
+    EXPECT_EQ(clicked, std::vector<BarEntry *>{&b.Button(2)});
 }
 
 TEST(BarPopulationTargetTest, EmptyStoreLeavesNoActiveHeader)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TSQLite3Database db;
+    Database db;
     db.Open(dir.filePath(QStringLiteral("data.db")));
     MakeStore(db, QString());
     db.Execute(QStringLiteral("delete from 分类;"));
 
-    TmxOutlookBarPro bar;
+    LauncherBar bar;
     ImageList list1, list2;
     FillStockList(list2);
     EntryIcons icons(list1, list2);

@@ -29,14 +29,14 @@ QImage TestHeaderBitmap()
     return bitmap;
 }
 
-void Fill(TmxOutlookBarPro &bar, const std::vector<int> &buttonsPerHeader, bool transparent = true)
+void Fill(LauncherBar &bar, const std::vector<int> &buttonsPerHeader, bool transparent = true)
 {
     bar.SetHeaderBitmap(TestHeaderBitmap());
     for (std::size_t h = 0; h < buttonsPerHeader.size(); ++h) {
-        TmxHeader &header = bar.AddHeader();
+        BarCategory &header = bar.AddHeader();
         header.Caption = QStringLiteral("Header %1").arg(h);
         if (transparent)
-            header.BackgroundStyle = TmxBackgroundStyle::btTransparent;
+            header.BackgroundStyle = BarBackgroundStyle::btTransparent;
         for (int b = 0; b < buttonsPerHeader[h]; ++b)
             header.AddButton().Caption = QStringLiteral(" Entry %1").arg(b);
     }
@@ -105,7 +105,7 @@ TEST(OutlookBarLook, BodyIsGreyUntilMadeTransparent)
     const QPoint inBody(60, view.bar->BodyRect().bottom() - 5);
     EXPECT_EQ(view.At(inBody), QColor(0x80, 0x80, 0x80));
 
-    view.bar->Header(0).BackgroundStyle = TmxBackgroundStyle::btTransparent;
+    view.bar->Header(0).BackgroundStyle = BarBackgroundStyle::btTransparent;
     view.bar->update();
     EXPECT_EQ(view.At(inBody), Backdrop);
 }
@@ -124,7 +124,7 @@ TEST(OutlookBarLook, HeaderCaptionColourFollowsThePointer)
     EXPECT_FALSE(AreaHasColor(shot, caption, highlight));
 
     QTest::mouseMove(view.bar, view.bar->HeaderRect(1).center());
-    EXPECT_EQ(view.bar->HoveredItem().kind, TmxHitInfo::Kind::Header);
+    EXPECT_EQ(view.bar->HoveredItem().kind, BarHit::Kind::Header);
     shot = view.Shot();
     EXPECT_TRUE(AreaHasColor(shot, caption, highlight));
     EXPECT_FALSE(AreaHasColor(shot, caption, normal));
@@ -195,7 +195,7 @@ TEST(OutlookBarLook, EntryPictureComesFromTheHeadersSmallList)
 
 // Records the callbacks in the order they come.
 struct ClickLog {
-    explicit ClickLog(TmxOutlookBarPro &bar, bool allowSelection = true)
+    explicit ClickLog(LauncherBar &bar, bool allowSelection = true)
     {
         bar.OnClick = [this, &bar, allowSelection] {
             events.push_back("bar");
@@ -205,14 +205,14 @@ struct ClickLog {
         };
         for (int h = 0; h < bar.HeaderCount(); ++h)
             for (int b = 0; b < bar.Header(h).ButtonCount(); ++b)
-                bar.Header(h).Button(b).OnClick = [this, &bar](TmxButton *sender) {
+                bar.Header(h).Button(b).OnClick = [this, &bar](BarEntry *sender) {
                     events.push_back("button " + std::to_string(sender->Header().Index()) + "." +
                                      std::to_string(sender->Index()));
                     selectedDuringClick = bar.SelectedButton();
                 };
     }
     std::vector<std::string> events;
-    TmxButton *selectedDuringClick = nullptr;
+    BarEntry *selectedDuringClick = nullptr;
 };
 
 TEST(OutlookBarClicks, EntryClickRunsBarClickThenSelectsThenButtonClick)
@@ -225,7 +225,7 @@ TEST(OutlookBarClicks, EntryClickRunsBarClickThenSelectsThenButtonClick)
     ClickLog log(*view.bar);
     QColor shownDuringClick;
     auto recordClick = view.bar->Header(0).Button(1).OnClick;
-    view.bar->Header(0).Button(1).OnClick = [&](TmxButton *sender) {
+    view.bar->Header(0).Button(1).OnClick = [&](BarEntry *sender) {
         shownDuringClick = view.At(PlainPointOf(view.bar->ButtonRect(0, 1)));
         recordClick(sender);
     };
@@ -352,7 +352,7 @@ TEST(OutlookBarScrolling, WheelAndScrollButtonsMoveTheEntries)
 
     Wheel(view.bar, body.center(), -120);
     EXPECT_EQ(view.bar->ScrollOffset(), 30);
-    EXPECT_EQ(view.bar->HitTest(QPoint(40, body.top() + 1)), (TmxHitInfo{TmxHitInfo::Kind::Button, 0, 1}));
+    EXPECT_EQ(view.bar->HitTest(QPoint(40, body.top() + 1)), (BarHit{BarHit::Kind::Button, 0, 1}));
 
     QTest::mouseClick(view.bar, Qt::LeftButton, {}, view.bar->ScrollDownRect().center());
     EXPECT_EQ(view.bar->ScrollOffset(), 60);
@@ -366,7 +366,7 @@ TEST(OutlookBarScrolling, WheelAndScrollButtonsMoveTheEntries)
     EXPECT_EQ(view.bar->ScrollOffset(), view.bar->MaxScrollOffset());
     EXPECT_TRUE(view.bar->ScrollDownRect().isEmpty());
     QTest::mouseMove(view.bar, view.bar->ButtonRect(0, 29).center());
-    EXPECT_EQ(view.bar->HoveredItem(), (TmxHitInfo{TmxHitInfo::Kind::Button, 0, 29}));
+    EXPECT_EQ(view.bar->HoveredItem(), (BarHit{BarHit::Kind::Button, 0, 29}));
     const QImage shot = view.Shot();
     EXPECT_EQ(shot.pixelColor(5 + TileWidth, view.bar->HeaderRect(1).top() + 1), TileMark);
     EXPECT_EQ(shot.pixelColor(60, view.bar->HeaderRect(1).top() - 2), Backdrop);

@@ -10,7 +10,7 @@ namespace {
 
 QImage Plate(const QColor &colour)
 {
-    QImage image(TImgButton::kWidth, TImgButton::kHeight, QImage::Format_RGB32);
+    QImage image(ImageButton::kWidth, ImageButton::kHeight, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         m_window.resize(100, 40);
-        m_button = new TImgButton(&m_window);
+        m_button = new ImageButton(&m_window);
         m_button->move(14, 6);
         m_button->SetPictureNormal(Plate(kNormal));
         m_button->SetPictureEnter(Plate(kEnter));
@@ -39,7 +39,7 @@ protected:
     QColor Shown() const { return m_button->grab().toImage().pixelColor(10, 7); }
 
     QWidget m_window;
-    TImgButton *m_button = nullptr;
+    ImageButton *m_button = nullptr;
     int m_clicks = 0;
 };
 
@@ -49,30 +49,30 @@ TEST_F(ImgButtonTest, ShowsThePictureOfItsState)
     EXPECT_EQ(Shown(), kNormal);
 
     QTest::mouseMove(m_button, QPoint(5, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Enter);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Enter);
     EXPECT_EQ(Shown(), kEnter);
 
     QTest::mousePress(m_button, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Down);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Down);
     EXPECT_EQ(Shown(), kDown);
 
     QTest::mouseMove(m_button, QPoint(60, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Normal);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Normal);
     QTest::mouseMove(m_button, QPoint(6, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Down);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Down);
 
     QTest::mouseRelease(m_button, Qt::LeftButton, {}, QPoint(6, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Enter);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Enter);
 
     QTest::mouseMove(&m_window, QPoint(90, 35));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Normal);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Normal);
     EXPECT_EQ(Shown(), kNormal);
 }
 
 TEST_F(ImgButtonTest, ClicksOnlyWhenTheLeftButtonIsReleasedInside)
 {
     int signalled = 0;
-    QObject::connect(m_button, &TImgButton::clicked, [&signalled] { ++signalled; });
+    QObject::connect(m_button, &ImageButton::clicked, [&signalled] { ++signalled; });
 
     QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(m_clicks, 1);
@@ -82,7 +82,7 @@ TEST_F(ImgButtonTest, ClicksOnlyWhenTheLeftButtonIsReleasedInside)
     QTest::mouseMove(m_button, QPoint(40, 3));
     QTest::mouseRelease(m_button, Qt::LeftButton, {}, QPoint(40, 3));
     EXPECT_EQ(m_clicks, 1);
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Normal);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Normal);
 
     QTest::mouseClick(m_button, Qt::RightButton, {}, QPoint(3, 3));
     QTest::mouseClick(m_button, Qt::MiddleButton, {}, QPoint(3, 3));
@@ -102,10 +102,10 @@ TEST_F(ImgButtonTest, NewPicturesKeepSizeAndPlace)
 TEST_F(ImgButtonTest, ComesBackAtRestAfterBeingHiddenUnderThePointer)
 {
     QTest::mouseMove(m_button, QPoint(5, 5));
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Enter);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Enter);
     m_window.hide();
     m_window.show();
-    EXPECT_EQ(m_button->CurrentState(), TImgButton::State::Normal);
+    EXPECT_EQ(m_button->CurrentState(), ImageButton::State::Normal);
 }
 
 } // namespace

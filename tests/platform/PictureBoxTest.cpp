@@ -21,14 +21,14 @@ QImage FourByTwo()
 
 // A panel of a known colour holding a 40 x 20 picture box.
 struct PictureOnPanel {
-    TPanel panel;
-    TImage *image = nullptr;
+    ColorPanel panel;
+    PictureBox *image = nullptr;
 
     PictureOnPanel()
     {
         panel.resize(40, 20);
         panel.SetColor(RgbColor(kPanelColour.red(), kPanelColour.green(), kPanelColour.blue()));
-        image = new TImage(&panel);
+        image = new PictureBox(&panel);
         image->setGeometry(0, 0, 40, 20);
     }
 
@@ -114,7 +114,7 @@ TEST(PictureBox, ReportsPressesAndMovesWithScreenPositionAndButtons)
 
 TEST(Panel, FillsWithItsColourAndFollowsChanges)
 {
-    TPanel panel;
+    ColorPanel panel;
     panel.resize(10, 10);
     EXPECT_EQ(panel.Color(), clBtnFace);
     EXPECT_EQ(panel.grab().toImage().pixelColor(5, 5), ToQColor(clBtnFace));

@@ -12,7 +12,7 @@
 namespace tavrin {
 namespace {
 
-QColor Rgb(TColor color)
+QColor Rgb(SkinColor color)
 {
     return ToQColor(color, QColor());
 }
@@ -61,18 +61,18 @@ protected:
         m_menu.hide();
     }
 
-    QImage Show(TsuiPopupMenu &menu, const QPoint &at = QPoint(100, 100))
+    QImage Show(SkinnedMenu &menu, const QPoint &at = QPoint(100, 100))
     {
         menu.popup(at);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
         return menu.grab().toImage();
     }
 
-    TsuiPopupMenu m_menu;
+    SkinnedMenu m_menu;
     QAction *m_onTop = nullptr;
     QAction *m_savePosition = nullptr;
     QAction *m_firstSeparator = nullptr;
-    TsuiPopupMenu *m_skins = nullptr;
+    SkinnedMenu *m_skins = nullptr;
     std::vector<QAction *> m_skinItems;
     QAction *m_exit = nullptr;
 };
@@ -224,7 +224,7 @@ TEST_F(SkinnedMenuTest, PressOnItsOwnCornerKeepsTheMenuOpenButOutsideClosesIt)
 // The rightmost column of the item's caption that holds ink.
 int RightmostInk(const QString &caption)
 {
-    TsuiPopupMenu menu;
+    SkinnedMenu menu;
     menu.SetFontColor(RgbColor(0, 0, 0));
     QAction *item = menu.addAction(caption);
     menu.popup(QPoint(10, 10));
@@ -245,7 +245,7 @@ TEST(SkinnedMenuCaption, AmpersandIsDrawnNotTakenAsAccessKey)
     const int withAmpersand = RightmostInk(QStringLiteral("R&D"));
     const int without = RightmostInk(QStringLiteral("RD"));
     ASSERT_GT(without, 0);
-    const int ampersandWidth = QFontMetrics(TsuiPopupMenu().font()).horizontalAdvance(u'&');
+    const int ampersandWidth = QFontMetrics(SkinnedMenu().font()).horizontalAdvance(u'&');
     EXPECT_GE(withAmpersand - without, ampersandWidth - 2);
 }
 

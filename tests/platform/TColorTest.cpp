@@ -39,7 +39,7 @@ TEST_F(TColorTest, MapsValuesToColours)
 {
     const QColor fallback(1, 2, 3);
     struct Case {
-        TColor value;
+        SkinColor value;
         QColor expected;
     };
     const std::vector<Case> cases = {
@@ -72,10 +72,10 @@ TEST_F(TColorTest, MapsValuesToColours)
         {SystemColor(24), Role(QPalette::ToolTipBase)},
         {SystemColor(26), Role(QPalette::Link)},
         {SystemColor(30), Role(QPalette::Window)},
-        {static_cast<TColor>(0x8000000Fu), Role(QPalette::Button)},
+        {static_cast<SkinColor>(0x8000000Fu), Role(QPalette::Button)},
         {SystemColor(25), fallback},
         {SystemColor(31), fallback},
-        {static_cast<TColor>(0xFFFFFFFFu), fallback},
+        {static_cast<SkinColor>(0xFFFFFFFFu), fallback},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::number(static_cast<quint32>(c.value), 16).toStdString());

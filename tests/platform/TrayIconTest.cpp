@@ -74,10 +74,10 @@ TEST(TrayClickSorter, WithoutDoubleClickHandlerAClickIsReportedAtOnce)
 
 TEST(TrayIcon, IsShownFromCreationWithAPicture)
 {
-    TCoolTrayIcon tray;
+    TrayIcon tray;
     EXPECT_TRUE(tray.SystemTrayIcon().isVisible());
     EXPECT_FALSE(tray.Icon().isNull());
-    const QImage placeholder = TCoolTrayIcon::DrawnPlaceholder().pixmap(32, 32).toImage();
+    const QImage placeholder = TrayIcon::DrawnPlaceholder().pixmap(32, 32).toImage();
     EXPECT_EQ(placeholder.size(), QSize(32, 32));
     EXPECT_EQ(placeholder.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(placeholder.pixelColor(16, 16).alpha(), 255);
@@ -95,7 +95,7 @@ TEST(TrayIcon, RightButtonOpensThePopupMenuAtThePointer)
 {
     QMenu menu;
     menu.addAction(QStringLiteral("显示"));
-    TCoolTrayIcon tray;
+    TrayIcon tray;
     tray.SetPopupMenu(&menu);
     EXPECT_EQ(tray.PopupMenu(), &menu);
     EXPECT_EQ(tray.SystemTrayIcon().contextMenu(), nullptr);
@@ -114,7 +114,7 @@ TEST(TrayIcon, RightButtonOpensThePopupMenuAtThePointer)
 
 TEST(TrayIcon, LeftClicksAreSortedIntoClickAndDoubleClick)
 {
-    TCoolTrayIcon tray;
+    TrayIcon tray;
     int clicks = 0;
     int doubleClicks = 0;
     tray.OnClick = [&clicks] { ++clicks; };
@@ -134,7 +134,7 @@ TEST(TrayIcon, MiddleButtonDoesNothing)
 {
     QMenu menu;
     menu.addAction(QStringLiteral("显示"));
-    TCoolTrayIcon tray;
+    TrayIcon tray;
     tray.SetPopupMenu(&menu);
     int clicks = 0;
     tray.OnClick = [&clicks] { ++clicks; };

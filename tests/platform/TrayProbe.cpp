@@ -23,13 +23,13 @@ void Report(const QString &line)
 
 class ProbeWindow : public QWidget {
 public:
-    explicit ProbeWindow(tavrin::TsuiPopupMenu *menu) : m_menu(menu) {}
+    explicit ProbeWindow(tavrin::SkinnedMenu *menu) : m_menu(menu) {}
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override { m_menu->popup(event->globalPos()); }
 
 private:
-    tavrin::TsuiPopupMenu *m_menu;
+    tavrin::SkinnedMenu *m_menu;
 };
 
 } // namespace
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
             QApplication::quit();
     });
 
-    tavrin::TCoolTrayIcon tray;
+    tavrin::TrayIcon tray;
     tray.SetPopupMenu(&trayMenu);
     tray.SetHint(QStringLiteral("Tavrin"));
     tray.OnClick = [&tray] {
@@ -64,15 +64,15 @@ int main(int argc, char **argv)
     tray.OnAvailabilityChanged = [](bool available) {
         Report(QStringLiteral("tray available %1").arg(available ? 1 : 0));
     };
-    Report(QStringLiteral("started, tray available %1").arg(tavrin::TCoolTrayIcon::IsAvailable() ? 1 : 0));
+    Report(QStringLiteral("started, tray available %1").arg(tavrin::TrayIcon::IsAvailable() ? 1 : 0));
 
-    tavrin::TsuiPopupMenu contextMenu;
+    tavrin::SkinnedMenu contextMenu;
     QAction *onTop = contextMenu.addAction(QStringLiteral("窗口置顶"));
     onTop->setCheckable(true);
     onTop->setChecked(true);
     contextMenu.addAction(QStringLiteral("退出时保存位置"))->setCheckable(true);
     contextMenu.addSeparator();
-    tavrin::TsuiPopupMenu *skins = contextMenu.AddSubMenu(QStringLiteral("皮肤"));
+    tavrin::SkinnedMenu *skins = contextMenu.AddSubMenu(QStringLiteral("皮肤"));
     auto *group = new QActionGroup(&contextMenu);
     for (const char *name : {"春草绿", "动感兰", "复古灰", "古典青", "冷艳紫", "落日黄", "玫瑰红"}) {
         QAction *item = skins->addAction(QString::fromUtf8(name));

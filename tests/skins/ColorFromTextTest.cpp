@@ -5,7 +5,7 @@
 #include <optional>
 
 using tavrin::ColorFromText;
-using tavrin::TColor;
+using tavrin::SkinColor;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(ColorFromText, ConvertsNamesAndNumbersAndRejectsTheRest)
 {
     for (const ColorCase &c : Cases) {
         const QString text = QString::fromUtf16(c.text);
-        const std::optional<TColor> result = ColorFromText(text);
+        const std::optional<SkinColor> result = ColorFromText(text);
         SCOPED_TRACE(text.toStdString());
         ASSERT_EQ(result.has_value(), c.expected.has_value());
         if (result) {

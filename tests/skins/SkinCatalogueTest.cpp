@@ -34,7 +34,8 @@ TEST(SkinCatalogue, HoldsTheSevenSkinsInMenuOrder)
     const QStringList names = {QStringLiteral("春草绿"), QStringLiteral("动感兰"), QStringLiteral("复古灰"),
                                QStringLiteral("古典青"), QStringLiteral("冷艳紫"), QStringLiteral("落日黄"),
                                QStringLiteral("玫瑰红")};
-    const QStringList items = {"N10", "N11", "N21", "N22", "N23", "N24", "N25"};
+    const QStringList items = {"skinAction1", "skinAction2", "skinAction3", "skinAction4",
+                               "skinAction5", "skinAction6", "skinAction7"};
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(SkinCatalogue()[i].name, names[qsizetype(i)]);
         EXPECT_EQ(QString::fromLatin1(SkinCatalogue()[i].itemName), items[qsizetype(i)]);
@@ -65,7 +66,7 @@ TEST(InitSkins, EnablesChecksAndLoadsTheStoredName)
         QString stored;
         QStringList expected;
     } cases[] = {
-        {QStringLiteral("落日黄"), {"enable", "check N24", "load [落日黄] -"}},
+        {QStringLiteral("落日黄"), {"enable", "check skinAction6", "load [落日黄] -"}},
         {QStringLiteral("落日黄 "), {"enable", "load [落日黄 ] -"}},
         {QString(), {"enable", "load [] -"}},
         {QStringLiteral("Other"), {"enable", "load [Other] -"}},
@@ -80,7 +81,7 @@ TEST(InitSkins, EnablesChecksAndLoadsTheStoredName)
     EXPECT_NO_THROW(InitSkins(failing, QStringLiteral("春草绿")));
 }
 
-class N10ClickTest : public testing::Test {
+class ChooseSkinTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -99,37 +100,37 @@ protected:
     }
 
     test::CurrentFolder folder;
-    TSQLite3Database store;
+    Database store;
     RecordingMenu menu;
     QString current = QStringLiteral("春草绿");
 };
 
-TEST_F(N10ClickTest, StoresChecksAndLoadsWithRepaint)
+TEST_F(ChooseSkinTest, StoresChecksAndLoadsWithRepaint)
 {
-    N10Click(menu, store, current, QStringLiteral("玫瑰红"));
+    ChooseSkin(menu, store, current, QStringLiteral("玫瑰红"));
     EXPECT_EQ(current, QStringLiteral("玫瑰红"));
-    EXPECT_EQ(menu.calls, (QStringList{"check N25", "load [玫瑰红] repaint"}));
+    EXPECT_EQ(menu.calls, (QStringList{"check skinAction7", "load [玫瑰红] repaint"}));
     EXPECT_EQ(StoredSkins(), (QStringList{QStringLiteral("玫瑰红"), QStringLiteral("玫瑰红")}));
 
     // The current skin again: stored and loaded once more.
     menu.calls.clear();
-    N10Click(menu, store, current, QStringLiteral("玫瑰红"));
-    EXPECT_EQ(menu.calls, (QStringList{"check N25", "load [玫瑰红] repaint"}));
+    ChooseSkin(menu, store, current, QStringLiteral("玫瑰红"));
+    EXPECT_EQ(menu.calls, (QStringList{"check skinAction7", "load [玫瑰红] repaint"}));
 }
 
-TEST_F(N10ClickTest, TheNameIsBoundNotSpliced)
+TEST_F(ChooseSkinTest, TheNameIsBoundNotSpliced)
 {
     const QString hostile = QStringLiteral("x'; drop table 设置; --");
-    N10Click(menu, store, current, hostile);
+    ChooseSkin(menu, store, current, hostile);
     EXPECT_EQ(StoredSkins(), (QStringList{hostile, hostile}));
 }
 
-TEST_F(N10ClickTest, AStoreFailurePropagatesAndSkipsTheLoading)
+TEST_F(ChooseSkinTest, AStoreFailurePropagatesAndSkipsTheLoading)
 {
     store.Execute(QStringLiteral("drop table 设置;"));
-    EXPECT_THROW(N10Click(menu, store, current, QStringLiteral("复古灰")), ESQLite3Error);
+    EXPECT_THROW(ChooseSkin(menu, store, current, QStringLiteral("复古灰")), StoreError);
     EXPECT_EQ(current, QStringLiteral("复古灰"));
-    EXPECT_EQ(menu.calls, (QStringList{"check N21"}));
+    EXPECT_EQ(menu.calls, (QStringList{"check skinAction3"}));
 }
 
 } // namespace

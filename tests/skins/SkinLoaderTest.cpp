@@ -16,12 +16,12 @@ public:
     struct Call {
         enum Kind { Cursor, CursorNumbers, Color, Picture, Repaint } kind;
         int target = -1;
-        TColor color = 0;
+        SkinColor color = 0;
         Raster picture;
         bool hasCursor = false;
     };
 
-    void SetColor(ColorTarget target, TColor color) override
+    void SetColor(ColorTarget target, SkinColor color) override
     {
         calls.push_back({Call::Color, int(target), color, {}, false});
     }
@@ -146,7 +146,7 @@ TEST_F(SkinLoaderTest, AHashColourStopsBeforeThePressedFill)
     // Steps 2 to 8: the cursor, its numbers and five colours.
     EXPECT_EQ(targets.calls.size(), 7u);
     EXPECT_EQ(targets.Targets(Call::Color),
-              (std::vector<int>{int(ColorTarget::Label1Font), int(ColorTarget::BarFont), int(ColorTarget::BarButtonFont),
+              (std::vector<int>{int(ColorTarget::TitleFont), int(ColorTarget::BarFont), int(ColorTarget::BarButtonFont),
                                 int(ColorTarget::BarXPBackground), int(ColorTarget::BarXPBorder)}));
     EXPECT_EQ(targets.Count(Call::Picture), 0);
     EXPECT_EQ(targets.Count(Call::Repaint), 0);

@@ -37,7 +37,7 @@ TEST(IntegerText, RejectsEverythingElseWithTheConversionMessage)
         try {
             StrToInt(text);
             ADD_FAILURE() << "accepted";
-        } catch (const EConvertError &error) {
+        } catch (const IntegerConversionError &error) {
             EXPECT_EQ(error.Message(), QStringLiteral("''") + text + QStringLiteral("'' is not a valid integer value"));
         }
     }

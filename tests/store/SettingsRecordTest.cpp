@@ -29,7 +29,7 @@ QStringList RunSettingsPass(const QString &rowsSql, QString *error = nullptr,
                 const QString &columns = QStringLiteral("title, 皮肤, height, n1, n2, n3, n4, menu"))
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QStringLiteral("create table 设置(%1);").arg(columns));
     if (!rowsSql.isEmpty())
@@ -37,7 +37,7 @@ QStringList RunSettingsPass(const QString &rowsSql, QString *error = nullptr,
     RecordingWindow window;
     try {
         LoadSettings(db, window);
-    } catch (const EConvertError &e) {
+    } catch (const IntegerConversionError &e) {
         if (error)
             *error = e.Message();
     }

@@ -24,7 +24,7 @@ QString MessageOf(const std::function<void()> &action)
 {
     try {
         action();
-    } catch (const ESQLite3Error &error) {
+    } catch (const StoreError &error) {
         return error.Message();
     }
     return QStringLiteral("<no error>");
@@ -35,7 +35,7 @@ QString MessageOf(const std::function<void()> &action)
 TEST(Store, MissingFileIsCreatedAndTheMissingTableIsReported)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     EXPECT_TRUE(QFile::exists(folder.Path(QStringLiteral("data.db"))));
     EXPECT_EQ(MessageOf([&] { db.Prepare(sql::SelectSettings); }),
@@ -48,7 +48,7 @@ TEST(Store, FailuresCarrySqliteMessages)
     struct Case {
         const char *name;
         std::function<void(const QString &path)> prepareFile;
-        std::function<void(TSQLite3Database &)> action;
+        std::function<void(Database &)> action;
         QString expected;
     };
     auto writeBytes = [](const QByteArray &bytes) {
@@ -59,25 +59,25 @@ TEST(Store, FailuresCarrySqliteMessages)
         };
     };
     auto schema = [](const QString &path) {
-        TSQLite3Database db;
+        Database db;
         db.Open(path);
         db.Execute(QString::fromUtf8(Schema));
     };
     const std::vector<Case> cases = {
         {"not a database", writeBytes(QByteArray(4096, 'x')),
-         [](TSQLite3Database &db) { db.Prepare(sql::SelectSettings); },
+         [](Database &db) { db.Prepare(sql::SelectSettings); },
          QStringLiteral("SQLite3 error: file is not a database")},
-        {"syntax error", schema, [](TSQLite3Database &db) { db.Execute(QStringLiteral("selec 1;")); },
+        {"syntax error", schema, [](Database &db) { db.Execute(QStringLiteral("selec 1;")); },
          QStringLiteral("SQLite3 error: near \"selec\": syntax error")},
         {"missing column", schema,
-         [](TSQLite3Database &db) { db.Execute(QStringLiteral("update 设置 set nope=1;")); },
+         [](Database &db) { db.Execute(QStringLiteral("update 设置 set nope=1;")); },
          QStringLiteral("SQLite3 error: no such column: nope")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.Path(QString::fromUtf8(c.name) + QStringLiteral(".db"));
         c.prepareFile(path);
-        TSQLite3Database db;
+        Database db;
         db.Open(path);
         EXPECT_EQ(MessageOf([&] { c.action(db); }), c.expected);
     }
@@ -86,7 +86,7 @@ TEST(Store, FailuresCarrySqliteMessages)
 TEST(Store, NotConnectedBeforeOpenAndAfterClose)
 {
     const QString expected = QStringLiteral("SQLite3 error: database is not connected.");
-    TSQLite3Database db;
+    Database db;
     EXPECT_EQ(MessageOf([&] { db.Prepare(QStringLiteral("select 1;")); }), expected);
     EXPECT_EQ(MessageOf([&] { db.Execute(QStringLiteral("select 1;")); }), expected);
     CurrentTempFolder folder;
@@ -101,12 +101,12 @@ TEST(Store, ReadOnlyFileFailsTheWrite)
         GTEST_SKIP() << "root writes read-only files; covered by the locked-file case";
     CurrentTempFolder folder;
     {
-        TSQLite3Database db;
+        Database db;
         db.Open(QStringLiteral("data.db"));
         db.Execute(QString::fromUtf8(Schema));
     }
     chmod("data.db", 0444);
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     EXPECT_EQ(MessageOf([&] { db.Execute(sql::SetStayOnTop(true)); }),
               QStringLiteral("SQLite3 error: attempt to write a readonly database"));
@@ -115,7 +115,7 @@ TEST(Store, ReadOnlyFileFailsTheWrite)
 TEST(Store, FileLockedByAnotherConnectionFailsAtOnce)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QString::fromUtf8(Schema));
 
@@ -132,7 +132,7 @@ TEST(Store, FileLockedByAnotherConnectionFailsAtOnce)
 TEST(Store, ColumnTextReadsEveryValueAsText)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QStringLiteral("create table t(a, b, c, d, e); insert into t values(NULL, 1, '', 2.5, '设置');"));
     StatementPtr st = db.Prepare(QStringLiteral("select * from t;"));
@@ -152,7 +152,7 @@ TEST(Store, ColumnTextReadsEveryValueAsText)
 TEST(Store, MalformedUtf8BothWaysBecomesReplacementCharacter)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QStringLiteral("create table t(a); insert into t values(cast(x'41ff42' as text));"));
     StatementPtr st = db.Prepare(QStringLiteral("select a from t;"));
@@ -171,7 +171,7 @@ TEST(Store, MalformedUtf8BothWaysBecomesReplacementCharacter)
 TEST(Store, BoundValuesAreDataNotSql)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QString::fromUtf8(Schema));
     const QString hostile = QStringLiteral("Bob's tools'; drop table 分类; --");
@@ -192,7 +192,7 @@ TEST(Store, BoundValuesAreDataNotSql)
 TEST(Store, UpdatesChangeEveryRow)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QString::fromUtf8(Schema));
     db.Execute(QStringLiteral("insert into 设置 values('Two', '', '600', '', '', '0', '0', '1');"));
@@ -205,7 +205,7 @@ TEST(Store, UpdatesChangeEveryRow)
 TEST(Store, CloseFinalizesOpenStatementsAndReleasesTheFile)
 {
     CurrentTempFolder folder;
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QString::fromUtf8(Schema));
     StatementPtr first = db.Prepare(sql::SelectSettings);
@@ -234,7 +234,7 @@ TEST(Store, NextRaisesOnACorruptFileInsteadOfEndingQuietly)
 {
     CurrentTempFolder folder;
     {
-        TSQLite3Database db;
+        Database db;
         db.Open(QStringLiteral("data.db"));
         db.Execute(QStringLiteral("create table big(a);"));
         db.Execute(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<2000) "
@@ -248,8 +248,8 @@ TEST(Store, NextRaisesOnACorruptFileInsteadOfEndingQuietly)
         f.seek(size / 2);
         f.write(QByteArray(4096 * 4, '\xA5'));
     }
-    TSQLite3Database db;
+    Database db;
     db.Open(QStringLiteral("data.db"));
     StatementPtr st = db.Prepare(QStringLiteral("select * from big;"));
-    EXPECT_THROW({ while (st->Next()) {} }, ESQLite3Error);
+    EXPECT_THROW({ while (st->Next()) {} }, StoreError);
 }

@@ -1,20 +1,18 @@
-#include "Form1.h"
+#include "ContextMenu.h"
+#include "DockController.h"
+#include "LauncherWindow.h"
+#include "WindowFrame.h"
+#include "controls/PictureBox.h"
 #include "launcherbar/LauncherBar.h"
 #include "pictures/ImageList.h"
-#include "controls/PictureBox.h"
-#include "controls/SkinnedMenu.h"
 #include "tests/store/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <QAction>
-#include <QTimer>
-#include "controls/ColorPanel.h"
-#include "controls/ImageButton.h"
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QGuiApplication>
 
 using namespace tavrin;
 
@@ -58,82 +56,86 @@ QString StoredText(const char *column)
 }
 
 // A window whose error boxes are recorded instead of shown.
-struct RecordingForm {
-    TForm1 form;
+struct RecordingWindow {
+    LauncherWindow form;
     QStringList errors;
-    RecordingForm()
+    RecordingWindow()
     {
         form.ShowError = [this](QWidget *, const QString &message) { errors << message; };
     }
 };
 
+QWidget *Part(const LauncherWindow &window, const char *name)
+{
+    auto *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
 } // namespace
 
-TEST(Form1, ComposesTheControlTreeWithTheLayoutRules)
+TEST(LauncherWindow, ComposesTheFrameWithTheLayoutRules)
 {
-    TForm1 form;
-    for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
-                             "Panel10", "Panel11", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
-                             "Image7", "Image8", "Image9", "Label1", "ImgButton1", "ImgButton2", "list1", "Timer1",
-                             "Timer2"})
-        EXPECT_NE(form.findChild<QObject *>(QString::fromLatin1(name)), nullptr) << name;
-
+    LauncherWindow form;
     struct Expected {
-        const QWidget *widget;
+        const char *part;
         QRect geometry;
     };
     auto check = [&](int h) {
         const int c = h - 34;
         const std::vector<Expected> table = {
-            {form.Panel1, {0, 0, 174, 26}},   {form.Panel5, {0, 0, 57, 26}},    {form.Panel6, {93, 0, 81, 26}},
-            {form.Panel7, {57, 0, 36, 26}},   {form.Panel2, {0, h - 8, 174, 8}}, {form.Panel8, {0, 0, 8, 8}},
-            {form.Panel9, {166, 0, 8, 8}},    {form.Panel10, {8, 0, 158, 8}},   {form.Panel3, {0, 26, 8, c}},
-            {form.Panel4, {166, 26, 8, c}},   {form.Panel11, {8, 26, 158, c}},  {form.Image9, {0, 0, 158, c}},
-            {form.list1, {0, 0, 158, c}},     {form.Image1, {0, 0, 57, 26}},    {form.Image3, {0, 0, 81, 26}},
-            {form.Image2, {0, 0, 36, 26}},    {form.ImgButton2, {14, 6, 28, 15}},
-            {form.ImgButton1, {45, 6, 28, 15}},
+            {"titleStrip", {0, 0, 174, 26}},       {"titleLeft", {0, 0, 57, 26}},
+            {"titleButtons", {93, 0, 81, 26}},     {"titleMiddle", {57, 0, 36, 26}},
+            {"bottomStrip", {0, h - 8, 174, 8}},   {"bottomLeft", {0, 0, 8, 8}},
+            {"bottomRight", {166, 0, 8, 8}},       {"bottomMiddle", {8, 0, 158, 8}},
+            {"leftBorder", {0, 26, 8, c}},         {"rightBorder", {166, 26, 8, c}},
+            {"centre", {8, 26, 158, c}},           {"backgroundPicture", {0, 0, 158, c}},
+            {"launcherBar", {0, 0, 158, c}},       {"titleLeftPicture", {0, 0, 57, 26}},
+            {"titleRightPicture", {0, 0, 81, 26}}, {"titleMiddlePicture", {0, 0, 36, 26}},
+            {"hideButton", {14, 6, 28, 15}},       {"closeButton", {45, 6, 28, 15}},
         };
         for (const Expected &e : table)
-            EXPECT_EQ(e.widget->geometry(), e.geometry) << e.widget->objectName().toStdString() << " at H=" << h;
+            EXPECT_EQ(Part(form, e.part)->geometry(), e.geometry) << e.part << " at H=" << h;
     };
     EXPECT_EQ(form.size(), QSize(174, 673));
     check(673);
     form.SetWindowHeight(600);
     check(600);
-    EXPECT_EQ(form.Label1->pos(), QPoint(8, 8));
-    EXPECT_EQ(form.Label1->parentWidget(), static_cast<QWidget *>(form.Panel5)) << "the title is clipped at Panel5's edge";
-    EXPECT_FALSE(form.Image1->Stretch());
-    EXPECT_TRUE(form.Image9->Stretch());
-    EXPECT_EQ(form.ImageList2->Count(), 8);
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_FALSE(form.Timer2->isActive());
-    EXPECT_FALSE(form.N7->menuAction()->isEnabled());
+    const QWidget *title = Part(form, "titleLabel");
+    EXPECT_EQ(title->pos(), QPoint(8, 8));
+    EXPECT_EQ(title->parentWidget(), Part(form, "titleLeft")) << "the title is clipped at the left piece's edge";
+    EXPECT_FALSE(static_cast<PictureBox *>(Part(form, "titleLeftPicture"))->Stretch());
+    EXPECT_TRUE(static_cast<PictureBox *>(Part(form, "backgroundPicture"))->Stretch());
+    EXPECT_EQ(form.Frame().StockPictures().Count(), 8);
+    EXPECT_TRUE(form.Dock().HoverTimerActive());
+    EXPECT_FALSE(form.Dock().HideTimerActive());
+    EXPECT_FALSE(form.Menu().SkinSubmenuEnabled());
 }
 
-TEST(Form1, CreationAppliesTheStoreAndBuildsTheBar)
+TEST(LauncherWindow, CreationAppliesTheStoreAndBuildsTheBar)
 {
     CurrentTempFolder folder;
     WriteStore("'我的启动器', '春草绿', '600', '', '', '0', '0', '1'");
-    RecordingForm f;
-    f.form.FormCreate();
+    RecordingWindow f;
+    f.form.SetUpFromStore();
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(f.form.Label1->text(), QStringLiteral("我的启动器"));
+    EXPECT_EQ(f.form.Title(), QStringLiteral("我的启动器"));
     EXPECT_EQ(f.form.CurrentSkinName(), QStringLiteral("春草绿"));
     EXPECT_EQ(f.form.height(), 600);
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(f.form.WindowPos(), QPoint(screenWidth - 174 - 20, 20));
-    ASSERT_EQ(f.form.list1->HeaderCount(), 2);
-    EXPECT_EQ(f.form.list1->Header(0).Caption, QStringLiteral("网址"));
-    EXPECT_EQ(f.form.list1->Header(1).Caption, QStringLiteral("Bob's tools"));
-    EXPECT_EQ(f.form.list1->Header(1).ButtonCount(), 2) << "a quote in a category name is data";
-    EXPECT_EQ(f.form.list1->ActiveHeader(), 0);
-    EXPECT_EQ(f.form.list1->Header(0).Button(0).ImageIndex, 0) << "web address: stock picture";
-    EXPECT_EQ(f.form.list1->Header(1).Button(1).ImageIndex, -1) << "missing path: no picture";
+    ASSERT_EQ(f.form.Frame().Bar().HeaderCount(), 2);
+    EXPECT_EQ(f.form.Frame().Bar().Header(0).Caption, QStringLiteral("网址"));
+    EXPECT_EQ(f.form.Frame().Bar().Header(1).Caption, QStringLiteral("Bob's tools"));
+    EXPECT_EQ(f.form.Frame().Bar().Header(1).ButtonCount(), 2) << "a quote in a category name is data";
+    EXPECT_EQ(f.form.Frame().Bar().ActiveHeader(), 0);
+    EXPECT_EQ(f.form.Frame().Bar().Header(0).Button(0).ImageIndex, 0) << "web address: stock picture";
+    EXPECT_EQ(f.form.Frame().Bar().Header(1).Button(1).ImageIndex, -1) << "missing path: no picture";
     EXPECT_TRUE(f.form.HasContextMenu());
     EXPECT_TRUE(f.form.Store().Statements().empty());
 }
 
-TEST(Form1, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
+TEST(LauncherWindow, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
 {
     struct Case {
         const char *name;
@@ -153,53 +155,53 @@ TEST(Form1, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
         CurrentTempFolder folder;
         if (c.row != nullptr)
             WriteStore(c.row);
-        RecordingForm f;
-        f.form.FormCreate();
+        RecordingWindow f;
+        f.form.SetUpFromStore();
         EXPECT_EQ(f.errors, QStringList{c.error});
         EXPECT_TRUE(QFile::exists(QStringLiteral("data.db")));
-        EXPECT_EQ(f.form.Label1->text(), c.title);
+        EXPECT_EQ(f.form.Title(), c.title);
         EXPECT_EQ(f.form.height(), c.height);
-        EXPECT_EQ(f.form.WindowPos(), QPoint(TForm1::DefinedLeft, TForm1::DefinedTop));
-        EXPECT_EQ(f.form.list1->HeaderCount(), c.headers);
+        EXPECT_EQ(f.form.WindowPos(), QPoint(LauncherWindow::InitialLeft, LauncherWindow::InitialTop));
+        EXPECT_EQ(f.form.Frame().Bar().HeaderCount(), c.headers);
         EXPECT_FALSE(f.form.StayOnTop());
     }
 }
 
-TEST(Form1, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
+TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
 {
     {
         CurrentTempFolder folder;
         WriteStore("'T', '', '600', '', '', '1', '0', '1'");
-        RecordingForm f;
-        f.form.FormCreate();
+        RecordingWindow f;
+        f.form.SetUpFromStore();
         EXPECT_TRUE(f.form.StayOnTop());
-        EXPECT_TRUE(f.form.N5->isChecked());
+        EXPECT_TRUE(f.form.Menu().StayOnTopChecked());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1"));
-        f.form.N5Click();
+        f.form.ToggleStayOnTop();
         EXPECT_FALSE(f.form.StayOnTop());
-        EXPECT_FALSE(f.form.N5->isChecked());
+        EXPECT_FALSE(f.form.Menu().StayOnTopChecked());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("0"));
-        f.form.N3Click();
-        EXPECT_TRUE(f.form.N3->isChecked());
+        f.form.ToggleSavePosition();
+        EXPECT_TRUE(f.form.Menu().SavePositionChecked());
         EXPECT_EQ(StoredText("n4"), QStringLiteral("1"));
     }
     {
         CurrentTempFolder folder;
         WriteStore("'T', '', '600', '', '', '1', '1', '0'");
-        RecordingForm f;
-        f.form.FormCreate();
+        RecordingWindow f;
+        f.form.SetUpFromStore();
         EXPECT_FALSE(f.form.HasContextMenu());
         EXPECT_FALSE(f.form.StayOnTop());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1")) << "n3 is not written when the menu flag is off";
     }
 }
 
-TEST(Form1, CloseStoresThePositionAndRetriesWhenTheWriteFails)
+TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
 {
     CurrentTempFolder folder;
     WriteStore("'T', '', '600', '-597', '300', '0', '1', '1'");
-    RecordingForm f;
-    f.form.FormCreate();
+    RecordingWindow f;
+    f.form.SetUpFromStore();
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.form.WindowPos(), QPoint(300, -597)) << "a hidden position is restored exactly";
 

@@ -1,0 +1,106 @@
+// The dock controller over a desktop made of plain values: which questions
+// a tick asks, which moves it makes and what it does with the hide timer.
+
+#include "DockController.h"
+#include "DockDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+class FakeDesktop : public DockDesktop {
+public:
+    QPoint position;
+    QSize size{174, 673};
+    QSize screen{1920, 1080};
+    bool pointerOver = false;
+    mutable int pointerQuestions = 0;
+    std::vector<QPoint> moves;
+
+    QPoint WindowPosition() const override { return position; }
+    QSize WindowSize() const override { return size; }
+    QSize PrimaryScreenSize() const override { return screen; }
+    bool PointerOverWindow() const override
+    {
+        ++pointerQuestions;
+        return pointerOver;
+    }
+    void MoveWindowTo(QPoint topLeft) override
+    {
+        moves.push_back(topLeft);
+        position = topLeft;
+    }
+};
+
+TEST(DockController, AFloatingWindowIsNeitherAskedAboutNorMoved)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 300);
+    DockController dock(desktop);
+    dock.OnHoverTick();
+    dock.OnHideTick();
+    EXPECT_EQ(desktop.pointerQuestions, 0);
+    EXPECT_TRUE(desktop.moves.empty());
+    EXPECT_FALSE(dock.HideTimerActive());
+}
+
+TEST(DockController, ADockedWindowHidesOnceThePointerLeavesAndComesBackWhenItReturns)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 0);
+    DockController dock(desktop);
+
+    dock.OnHoverTick();
+    EXPECT_EQ(desktop.pointerQuestions, 1);
+    EXPECT_TRUE(dock.HideTimerActive()) << "the pointer is away: the hide timer runs";
+    EXPECT_TRUE(desktop.moves.empty()) << "no move before the hide tick";
+
+    dock.OnHideTick();
+    ASSERT_EQ(desktop.moves, (std::vector<QPoint>{QPoint(800, 3 - 673)}));
+    dock.OnHideTick();
+    EXPECT_EQ(desktop.moves.size(), 1u) << "a window already in its place is not moved again";
+
+    desktop.pointerOver = true;
+    dock.OnHoverTick();
+    EXPECT_EQ(desktop.position, QPoint(800, 0));
+    EXPECT_FALSE(dock.HideTimerActive());
+}
+
+TEST(DockController, TheShowCommandBringsAWindowHiddenAtTheTopIntoViewAndStopsBothTimers)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 3 - 673);
+    DockController dock(desktop);
+    dock.ResumeDocking();
+    dock.OnHoverTick();
+    ASSERT_TRUE(dock.HideTimerActive());
+    dock.ShowCommand();
+    EXPECT_EQ(desktop.position, QPoint(800, 2)) << "a window above the screen comes to Top 2";
+    EXPECT_FALSE(dock.HoverTimerActive());
+    EXPECT_FALSE(dock.HideTimerActive());
+}
+
+TEST(DockController, TicksRunThroughTheGuard)
+{
+    FakeDesktop desktop;
+    DockController dock(desktop);
+    int guarded = 0;
+    dock.Guard = [&](const std::function<void()> &tick) {
+        ++guarded;
+        tick();
+    };
+    dock.ResumeDocking();
+    QEventLoop loop;
+    QTimer::singleShot(3 * DockController::TickMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GE(guarded, 1);
+}
+
+} // namespace
+} // namespace tavrin

@@ -1,0 +1,94 @@
+#include "ContextMenu.h"
+
+#include "MenuItems.h"
+#include "controls/SkinnedMenu.h"
+#include "skins/SkinCatalogue.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace tavrin {
+
+ContextMenu::ContextMenu() : menu_(std::make_unique<SkinnedMenu>())
+{
+    menu_->setObjectName(QStringLiteral("contextMenu"));
+    stayOnTop_ = AddMenuItem(*menu_, "stayOnTopAction", QStringLiteral("窗口置顶"));
+    stayOnTop_->setCheckable(true);
+    savePosition_ = AddMenuItem(*menu_, "savePositionAction", QStringLiteral("退出时保存位置"));
+    savePosition_->setCheckable(true);
+    menu_->addSeparator();
+    skins_ = menu_->AddSubMenu(QStringLiteral("皮肤"));
+    skins_->setObjectName(QStringLiteral("skinMenu"));
+    skins_->menuAction()->setObjectName(QStringLiteral("skinMenu"));
+    skins_->menuAction()->setEnabled(false);
+    skinItems_ = new QActionGroup(skins_);
+    skinItems_->setExclusive(true);
+    for (std::size_t i = 0; i < SkinCatalogue().size(); ++i) {
+        QAction *item = AddMenuItem(*skins_, SkinCatalogue()[i].itemName, SkinCatalogue()[i].name);
+        item->setCheckable(true);
+        skinItems_->addAction(item);
+        QObject::connect(item, &QAction::triggered, skins_, [this, i] { OnChooseSkin(i); });
+    }
+    menu_->addSeparator();
+    QAction *quit = AddMenuItem(*menu_, "quitAction", QStringLiteral("退出"));
+
+    // The switches change only through the window, which sets the marks.
+    QObject::connect(stayOnTop_, &QAction::triggered, menu_.get(), [this](bool) {
+        stayOnTop_->setChecked(!stayOnTop_->isChecked());
+        OnToggleStayOnTop();
+    });
+    QObject::connect(savePosition_, &QAction::triggered, menu_.get(), [this](bool) {
+        savePosition_->setChecked(!savePosition_->isChecked());
+        OnToggleSavePosition();
+    });
+    QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });
+}
+
+ContextMenu::~ContextMenu() = default;
+
+void ContextMenu::SetStayOnTopChecked(bool on)
+{
+    stayOnTop_->setChecked(on);
+}
+
+void ContextMenu::SetSavePositionChecked(bool on)
+{
+    savePosition_->setChecked(on);
+}
+
+bool ContextMenu::StayOnTopChecked() const
+{
+    return stayOnTop_->isChecked();
+}
+
+bool ContextMenu::SavePositionChecked() const
+{
+    return savePosition_->isChecked();
+}
+
+void ContextMenu::EnableSkinSubmenu()
+{
+    skins_->menuAction()->setEnabled(true);
+}
+
+bool ContextMenu::SkinSubmenuEnabled() const
+{
+    return skins_->menuAction()->isEnabled();
+}
+
+void ContextMenu::CheckSkinItem(std::size_t index)
+{
+    skinItems_->actions().at(qsizetype(index))->setChecked(true);
+}
+
+void ContextMenu::SetColor(ColorTarget target, SkinColor color)
+{
+    menu_->SetColor(target, color);
+}
+
+void ContextMenu::PopUp(QPoint globalPos)
+{
+    menu_->popup(globalPos);
+}
+
+} // namespace tavrin

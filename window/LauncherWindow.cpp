@@ -1,0 +1,346 @@
+#include "LauncherWindow.h"
+
+#include "ContextMenu.h"
+#include "DefaultLook.h"
+#include "DockController.h"
+#include "TrayMenu.h"
+#include "WindowFrame.h"
+#include "bar/EntryHint.h"
+#include "bar/PopulateBar.h"
+#include "controls/CjkFont.h"
+#include "controls/MessageBoxes.h"
+#include "launch/ShellOpen.h"
+#include "launcherbar/BarPopulationTarget.h"
+#include "launcherbar/EntryIcons.h"
+#include "launcherbar/LauncherBar.h"
+#include "skins/SkinLoader.h"
+#include "startup/CreationSteps.h"
+#include "store/Statements.h"
+#include "x11/RoundedOutline.h"
+#include "x11/WindowMover.h"
+#include "x11/WindowPlacement.h"
+#include "x11/X11Desktop.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tavrin {
+
+LauncherWindow::LauncherWindow()
+    : ShowError(ShowErrorBox),
+      contextMenu_(std::make_unique<ContextMenu>()),
+      tray_(std::make_unique<TrayMenu>())
+{
+    setObjectName(QStringLiteral("LauncherWindow"));
+    setWindowTitle(QStringLiteral("Tavrin"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(CjkFont());
+    resize(InitialWidth, InitialHeight);
+    move(InitialLeft, InitialTop);
+
+    frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
+    dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
+    mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
+    WireParts();
+    frame_->ApplyDefaultLook();
+    frame_->LayOut();
+    // The window manager must place this window exactly, also partly off
+    // the screen, and never give it a frame or a taskbar button.
+    x11::PrepareLauncherWindow(this);
+}
+
+LauncherWindow::~LauncherWindow()
+{
+    store_.Close();
+}
+
+void LauncherWindow::WireParts()
+{
+    auto guarded = [this](auto command) { return [this, command] { Guarded(command); }; };
+
+    frame_->OnDragPress = [this](QPoint global) { Guarded([&] { mover_->Press(global); }); };
+    frame_->OnDragMove = [this](QPoint global, Qt::MouseButtons buttons) {
+        Guarded([&] { mover_->Move(global, buttons); });
+    };
+    frame_->OnCloseButton = guarded([this] { Quit(); });
+    frame_->OnHideButton = guarded([this] { HideToTray(); });
+
+    LauncherBar &bar = frame_->Bar();
+    // A click anywhere on the bar lets every category show a selection.
+    bar.OnClick = guarded([this] {
+        LauncherBar &launcherBar = frame_->Bar();
+        for (int i = 0; i < launcherBar.HeaderCount(); ++i)
+            launcherBar.Header(i).SetAllowSelected(true);
+    });
+    bar.OnMouseMove = guarded([this] { dock_->ResumeDocking(); });
+
+    dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
+    dock_->ResumeDocking();
+
+    tray_->OnShow = guarded([this] { ShowFromTray(); });
+    tray_->OnHide = guarded([this] { HideToTray(); });
+    tray_->OnQuit = guarded([this] { Quit(); });
+
+    contextMenu_->OnToggleStayOnTop = guarded([this] { ToggleStayOnTop(); });
+    contextMenu_->OnToggleSavePosition = guarded([this] { ToggleSavePosition(); });
+    contextMenu_->OnChooseSkin = [this](std::size_t index) { Guarded([this, index] { ChooseSkin(index); }); };
+    contextMenu_->OnQuit = guarded([this] { Quit(); });
+}
+
+void LauncherWindow::Guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (...) {
+        ShowError(this, CurrentExceptionMessage());
+    }
+}
+
+void LauncherWindow::SetUpFromStore()
+{
+    const std::vector<CreationStep> steps = {
+        {QStringLiteral("open store"), [this] { store_.Open(QStringLiteral("data.db")); }, false},
+        {QStringLiteral("settings"), [this] { LoadSettings(store_, *this); }, false},
+        {QStringLiteral("outline"), [this] { ApplyRoundedOutline(this); }, false},
+        {QStringLiteral("skin"), [this] { InitSkins(*this, currentSkinName_); }, true},
+        {QStringLiteral("bar"), [this] { FillBar(); }, false},
+        {QStringLiteral("tray"), [this] { tray_->SetIconAndTip(ApplicationIcon(), frame_->Title()); }, false},
+    };
+    if (const std::optional<QString> error = RunCreationSteps(steps))
+        ShowError(this, *error);
+}
+
+void LauncherWindow::FillBar()
+{
+    EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
+    BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
+                               [this](BarEntry *entry) { LaunchEntry(entry); });
+    PopulateBar(store_, target);
+}
+
+// ---- showing and closing ---------------------------------------------------
+
+void LauncherWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // No taskbar button, ever; and the stay-on-top state survives the
+    // window manager forgetting it on every unmap.
+    x11::PrepareLauncherWindow(this);
+    QTimer::singleShot(0, this, [this] { ApplyStayOnTopState(); });
+}
+
+bool LauncherWindow::SaveBeforeClosing()
+{
+    if (savePosition_) {
+        const QPoint position = WindowPos();
+        store_.Execute(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
+    }
+    store_.Close();
+    return true;
+}
+
+void LauncherWindow::closeEvent(QCloseEvent *event)
+{
+    bool saved = false;
+    Guarded([&] { saved = SaveBeforeClosing(); });
+    if (!saved) {
+        // The position could not be stored: the window and the store stay
+        // open, and the next close tries again.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    dock_->Stop();
+    tray_->HideIcon();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void LauncherWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    frame_->LayOut();
+}
+
+void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (contextMenuEnabled_)
+        contextMenu_->PopUp(event->globalPos());
+    event->accept();
+}
+
+// ---- commands ----------------------------------------------------------------
+
+void LauncherWindow::ShowFromTray()
+{
+    dock_->ShowCommand();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool LauncherWindow::TrayAvailable() const
+{
+    return tray_->Available();
+}
+
+void LauncherWindow::HideToTray()
+{
+    // With no tray to come back from, hiding would lose the window: it
+    // stays where it is.
+    if (!TrayAvailable())
+        return;
+    hide();
+}
+
+void LauncherWindow::Quit()
+{
+    close();
+}
+
+void LauncherWindow::ApplyStayOnTopState()
+{
+    x11::SetStayOnTop(this, stayOnTop_);
+}
+
+void LauncherWindow::ToggleStayOnTop()
+{
+    stayOnTop_ = !stayOnTop_;
+    ApplyStayOnTopState();
+    contextMenu_->SetStayOnTopChecked(stayOnTop_);
+    store_.Execute(sql::SetStayOnTop(stayOnTop_));
+}
+
+void LauncherWindow::ToggleSavePosition()
+{
+    savePosition_ = !savePosition_;
+    contextMenu_->SetSavePositionChecked(savePosition_);
+    store_.Execute(sql::SetSavePosition(savePosition_));
+}
+
+void LauncherWindow::ChooseSkin(std::size_t index)
+{
+    if (index >= SkinCatalogue().size())
+        return;
+    tavrin::ChooseSkin(*this, store_, currentSkinName_, SkinCatalogue()[index].name);
+}
+
+void LauncherWindow::LaunchEntry(const BarEntry *entry)
+{
+    if (entry == nullptr)
+        return;
+    try {
+        ShellOpen(EntryTarget(entry->Hint), EntryParameters(entry->Hint));
+    } catch (...) {
+        // A failed launch shows nothing from the launcher.
+    }
+}
+
+// ---- state -------------------------------------------------------------------
+
+QString LauncherWindow::Title() const
+{
+    return frame_->Title();
+}
+
+QPoint LauncherWindow::WindowPos() const
+{
+    return CurrentPosition(this);
+}
+
+void LauncherWindow::MoveWindow(QPoint topLeft)
+{
+    MoveSnapped(this, topLeft);
+}
+
+// ---- SettingsWindow ------------------------------------------------------------
+
+void LauncherWindow::SetTitleText(const QString &text)
+{
+    frame_->SetTitle(text);
+}
+
+void LauncherWindow::SetCurrentSkinName(const QString &name)
+{
+    currentSkinName_ = name;
+}
+
+void LauncherWindow::SetWindowHeight(int height)
+{
+    // Heights the window system cannot take are clamped, not refused.
+    setFixedHeight(std::clamp(height, 1, 32767));
+    frame_->LayOut();
+}
+
+void LauncherWindow::SetWindowTop(int top)
+{
+    MoveWindow(QPoint(WindowPos().x(), top));
+}
+
+void LauncherWindow::SetWindowLeft(int left)
+{
+    MoveWindow(QPoint(left, WindowPos().y()));
+}
+
+int LauncherWindow::WindowWidth() const
+{
+    return width();
+}
+
+int LauncherWindow::PrimaryScreenWidth() const
+{
+    return PrimaryScreenSize().width();
+}
+
+void LauncherWindow::RemoveContextMenu()
+{
+    contextMenuEnabled_ = false;
+}
+
+// ---- SkinMenuWindow ------------------------------------------------------------
+
+void LauncherWindow::EnableSkinSubmenu()
+{
+    contextMenu_->EnableSkinSubmenu();
+}
+
+void LauncherWindow::CheckSkinItem(std::size_t index)
+{
+    contextMenu_->CheckSkinItem(index);
+}
+
+void LauncherWindow::ApplySkin(const QString &name, bool repaintBar)
+{
+    LoadSkin(*frame_, name, repaintBar);
+}
+
+// ---- DockDesktop ---------------------------------------------------------------
+
+QPoint LauncherWindow::WindowPosition() const
+{
+    return WindowPos();
+}
+
+QSize LauncherWindow::WindowSize() const
+{
+    return size();
+}
+
+QSize LauncherWindow::PrimaryScreenSize() const
+{
+    return x11::PrimaryScreenSize();
+}
+
+bool LauncherWindow::PointerOverWindow() const
+{
+    return x11::TopLevelNameAt(x11::PointerPosition()) == objectName();
+}
+
+void LauncherWindow::MoveWindowTo(QPoint topLeft)
+{
+    MoveWindow(topLeft);
+}
+
+} // namespace tavrin

@@ -1,0 +1,145 @@
+#pragma once
+
+// The launcher's one window.
+//
+// How it is put together: LauncherWindow is a frameless top-level widget
+// that owns the store (data.db) and four parts, each with one job:
+//   WindowFrame     the strips, pictures, title, buttons and the launcher
+//                   bar, their layout, and every target a skin changes;
+//   DockController  the hover and hide timers that dock the window at the
+//                   top or right screen edge and slide it out of sight;
+//   TrayMenu        the tray icon and its menu (show, hide, quit);
+//   ContextMenu     the skinned context menu with the two switches and the
+//                   skin list.
+// The window wires the parts' callbacks to its commands and answers the
+// dock controller's questions about the desktop from X11.
+//
+// Start-up (SetUpFromStore) runs in order: open data.db, apply the settings
+// row, cut the rounded outline, load the skin (its errors are swallowed),
+// fill the bar from the store, give the tray icon its picture and tip. The
+// first step that fails ends the list and its message goes to the error
+// box. Everything runs on the one UI thread; every command runs inside the
+// error-box guard, so no exception reaches the event loop.
+
+#include "DockDesktop.h"
+#include "skins/SkinCatalogue.h"
+#include "store/Database.h"
+#include "store/SettingsRecord.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace tavrin {
+
+class BarEntry;
+class ContextMenu;
+class DockController;
+class TrayMenu;
+class WindowFrame;
+class WindowMover;
+
+class LauncherWindow : public QWidget, private SettingsWindow, private SkinMenuWindow, private DockDesktop {
+    Q_OBJECT
+
+public:
+    // Size and place of the window before the store says otherwise.
+    static constexpr int InitialWidth = 174;
+    static constexpr int InitialHeight = 673;
+    static constexpr int InitialLeft = 1600;
+    static constexpr int InitialTop = 132;
+
+    LauncherWindow();
+    ~LauncherWindow() override;
+
+    // Reads data.db in the current directory and applies it (see above).
+    void SetUpFromStore();
+
+    // ---- commands -----------------------------------------------------------
+    // Brings the window back from the tray or its hidden place.
+    void ShowFromTray();
+    // Hides the window to the tray; without a tray host it stays in view.
+    void HideToTray();
+    // Closes the window, storing the position first when that switch is on.
+    void Quit();
+    void ToggleStayOnTop() override;
+    void ToggleSavePosition() override;
+    // Makes skin `index` of the catalogue the current one and stores it.
+    void ChooseSkin(std::size_t index);
+    // Opens the target of a clicked bar entry.
+    void LaunchEntry(const BarEntry *entry);
+
+    // ---- state --------------------------------------------------------------
+    QString Title() const;
+    QString CurrentSkinName() const { return currentSkinName_; }
+    const Database &Store() const { return store_; }
+    bool StayOnTop() const { return stayOnTop_; }
+    bool SavePosition() const { return savePosition_; }
+    bool HasContextMenu() const { return contextMenuEnabled_; }
+    bool TrayAvailable() const;
+    // Moves through the snapping rule, like every move of the window.
+    void MoveWindow(QPoint topLeft);
+    QPoint WindowPos() const;
+    void SetWindowHeight(int height) override;
+
+    const WindowFrame &Frame() const { return *frame_; }
+    const ContextMenu &Menu() const { return *contextMenu_; }
+    const TrayMenu &Tray() const { return *tray_; }
+    const DockController &Dock() const { return *dock_; }
+
+    // Runs a command inside the error box guard: whatever escapes it is
+    // shown in the error box, and the program carries on.
+    void Guarded(const std::function<void()> &command);
+    // How the error box is shown; tests record the messages instead.
+    std::function<void(QWidget *owner, const QString &message)> ShowError;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void WireParts();
+    void FillBar();
+    bool SaveBeforeClosing();
+    void ApplyStayOnTopState();
+
+    // SettingsWindow
+    void SetTitleText(const QString &text) override;
+    void SetCurrentSkinName(const QString &name) override;
+    void SetWindowTop(int top) override;
+    void SetWindowLeft(int left) override;
+    int WindowWidth() const override;
+    int PrimaryScreenWidth() const override;
+    void RemoveContextMenu() override;
+
+    // SkinMenuWindow
+    void EnableSkinSubmenu() override;
+    void CheckSkinItem(std::size_t index) override;
+    void ApplySkin(const QString &name, bool repaintBar) override;
+
+    // DockDesktop
+    QPoint WindowPosition() const override;
+    QSize WindowSize() const override;
+    QSize PrimaryScreenSize() const override;
+    bool PointerOverWindow() const override;
+    void MoveWindowTo(QPoint topLeft) override;
+
+    QString currentSkinName_;
+    // Opened by SetUpFromStore, closed on close; until it is open every
+    // statement raises "database is not connected."
+    Database store_;
+    std::unique_ptr<ContextMenu> contextMenu_;
+    std::unique_ptr<TrayMenu> tray_;
+    std::unique_ptr<WindowFrame> frame_;
+    std::unique_ptr<DockController> dock_;
+    std::unique_ptr<WindowMover> mover_;
+    bool stayOnTop_ = false;
+    bool savePosition_ = false;
+    bool contextMenuEnabled_ = true;
+};
+
+} // namespace tavrin

@@ -1,0 +1,53 @@
+#include "TrayMenu.h"
+
+#include "DefaultLook.h"
+#include "MenuItems.h"
+#include "controls/TrayIcon.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace tavrin {
+
+TrayMenu::TrayMenu() : menu_(std::make_unique<QMenu>()), icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon()))
+{
+    menu_->setObjectName(QStringLiteral("trayMenu"));
+    QAction *show = AddMenuItem(*menu_, "showAction", QStringLiteral("显示"));
+    QAction *hide = AddMenuItem(*menu_, "hideAction", QStringLiteral("隐藏"));
+    menu_->addSeparator();
+    QAction *quit = AddMenuItem(*menu_, "quitAction", QStringLiteral("退出"));
+    QObject::connect(show, &QAction::triggered, menu_.get(), [this] { OnShow(); });
+    QObject::connect(hide, &QAction::triggered, menu_.get(), [this] { OnHide(); });
+    QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });
+
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->SetPopupMenu(menu_.get());
+    icon_->OnClick = [this] { OpenMenuAtPointer(); };
+    icon_->OnDblClick = [this] { OnShow(); };
+}
+
+TrayMenu::~TrayMenu() = default;
+
+void TrayMenu::SetIconAndTip(const QIcon &icon, const QString &tip)
+{
+    icon_->SetIcon(icon);
+    icon_->SetHint(tip);
+}
+
+bool TrayMenu::Available() const
+{
+    return icon_->Available();
+}
+
+void TrayMenu::OpenMenuAtPointer()
+{
+    menu_->popup(QCursor::pos());
+}
+
+void TrayMenu::HideIcon()
+{
+    icon_->SystemTrayIcon().hide();
+}
+
+} // namespace tavrin
