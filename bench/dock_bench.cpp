@@ -140,8 +140,8 @@ int main(int argc, char **argv)
     }
     XCloseDisplay(display);
 
-    std::printf("%d trials, docked at the %s edge, window %dx%d on a %dx%d screen\n", trials,
-                atTop ? "top" : "right", w, h, screenWidth, screenHeight);
+    std::printf("%d trials, docked at the %s edge, window %dx%d on a %dx%d screen\n", trials, atTop ? "top" : "right",
+                w, h, screenWidth, screenHeight);
     Report("pointer leaves -> hidden", hideMs, "100-200 ms");
     Report("strip touched -> in view", showMs, "<= 100 ms");
     return 0;

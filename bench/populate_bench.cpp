@@ -62,9 +62,10 @@ void BuildStore(Database &db)
                    {QStringLiteral("分类 %1").arg(c), QString::number(CategoryCount - c)});
 
     const QStringList files = SampleFiles(EntryCount);
-    const QStringList special = {
-        QStringLiteral("::{20D04FE0-3AEA-1069-A2D8-08002B30309D}"), QStringLiteral("::{450D8FBA-AD25-11D0-98A8-0800361B1103}"),
-        QStringLiteral("::{645ff040-5081-101b-9f08-00aa002f954e}"), QStringLiteral("::{00000000-0000-0000-0000-000000000000}")};
+    const QStringList special = {QStringLiteral("::{20D04FE0-3AEA-1069-A2D8-08002B30309D}"),
+                                 QStringLiteral("::{450D8FBA-AD25-11D0-98A8-0800361B1103}"),
+                                 QStringLiteral("::{645ff040-5081-101b-9f08-00aa002f954e}"),
+                                 QStringLiteral("::{00000000-0000-0000-0000-000000000000}")};
     for (int i = 0; i < EntryCount; ++i) {
         QString target;
         switch (i % 10) {
@@ -123,8 +124,7 @@ public:
     bool AddEntryIcon(const QString &) override { return false; }
 };
 
-template <typename Target>
-Population Populate(Database &db, const ImageList &imageList2)
+template <typename Target> Population Populate(Database &db, const ImageList &imageList2)
 {
     LauncherBar bar;
     bar.resize(158, 639);

@@ -36,8 +36,8 @@ long WindowPid(Display *display, Window window)
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
         && data != nullptr) {
         if (format == 32 && count == 1)
             pid = *reinterpret_cast<long *>(data);
@@ -123,8 +123,8 @@ int main(int argc, char **argv)
     XGetWindowAttributes(display, window, &attributes);
     Window child = 0;
     int x = 0, y = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
-                          attributes.height / 2, &x, &y, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2, &x,
+                          &y, &child);
     x = std::max(0, std::min(x, screenWidth - 1));
     y = std::max(0, std::min(y, screenHeight - 1));
     double paintMs = -1;

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
     for (const tavrin::CursorFrame &frame : cursor->frames) {
-        if (frame.width < 1 || frame.width > tavrin::MaxCursorSide || frame.height < 1 ||
-            frame.height > tavrin::MaxCursorSide || frame.hotspotX < 0 || frame.hotspotX >= frame.width ||
-            frame.hotspotY < 0 || frame.hotspotY >= frame.height)
+        if (frame.width < 1 || frame.width > tavrin::MaxCursorSide || frame.height < 1
+            || frame.height > tavrin::MaxCursorSide || frame.hotspotX < 0 || frame.hotspotX >= frame.width
+            || frame.hotspotY < 0 || frame.hotspotY >= frame.height)
             std::abort();
         if (!frame.IsPng() && frame.image.pixels.size() != std::size_t(frame.width) * std::size_t(frame.height))
             std::abort();

@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     const QByteArray ini = tavrin::test::MakeConfigIni(tavrin::test::CompleteSkinColors());
     ok &= WriteBytes(path("ini_file", 1), ini);
     ok &= WriteBytes(path("ini_file", 2), Utf16LeWithBom(QString::fromUtf8(ini)));
-    ok &= WriteBytes(path("ini_file", 3), QByteArray("[Tavrin]\n\xB0\xB4\xC5\xA5\xB1\xB3\xBE\xB0\xC9\xAB = \"$FF\"\n; c\n"));
+    ok &= WriteBytes(path("ini_file", 3),
+                     QByteArray("[Tavrin]\n\xB0\xB4\xC5\xA5\xB1\xB3\xBE\xB0\xC9\xAB = \"$FF\"\n; c\n"));
 
     const char *colors[] = {"clRed", "$00FF0000", "-16777201", "0x1F", "  +255", "clGradientInactiveCaption"};
     int n = 0;

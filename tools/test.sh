@@ -6,8 +6,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
 
-"$root/tools/build.sh" "$root/build"
-"$root/tools/build.sh" "$root/build-asan" -DTAVRIN_SANITIZE=ON
+echo "== format"
+"$root/tools/check-format.sh"
+# Our builds treat every warning as an error.
+"$root/tools/build.sh" "$root/build" -DTAVRIN_WERROR=ON
+"$root/tools/build.sh" "$root/build-asan" -DTAVRIN_SANITIZE=ON -DTAVRIN_WERROR=ON
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -22,7 +22,7 @@ class DockController : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int TickMs = 100;
+    static constexpr int TickMs = DockTimerIntervalMs;
 
     explicit DockController(DockDesktop &desktop, QObject *parent = nullptr);
 

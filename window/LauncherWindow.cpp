@@ -30,9 +30,7 @@
 namespace tavrin {
 
 LauncherWindow::LauncherWindow()
-    : ShowError(ShowErrorBox),
-      contextMenu_(std::make_unique<ContextMenu>()),
-      tray_(std::make_unique<TrayMenu>())
+    : ShowError(ShowErrorBox), contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>())
 {
     setObjectName(QStringLiteral("LauncherWindow"));
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -231,11 +229,8 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
 {
     if (entry == nullptr)
         return;
-    try {
-        ShellOpen(EntryTarget(entry->Hint), EntryParameters(entry->Hint));
-    } catch (...) {
-        // A failed launch shows nothing from the launcher.
-    }
+    // A failed launch shows nothing from the launcher.
+    ShellOpen(EntryTarget(entry->Hint), EntryParameters(entry->Hint));
 }
 
 // ---- state -------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-// Positions of the stock pictures in ImageList2.
+// Positions of the stock pictures in the stock pictures.
 enum StockPicture : int {
     StockWeb = 0,
     StockFolder = 1,

@@ -162,8 +162,7 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString &filePath)
     return ParseDesktopEntry(QString::fromUtf8(file.readAll()));
 }
 
-std::vector<QStringList> ExpandExec(const DesktopEntry &entry, const QStringList &files,
-                                    const QString &desktopFilePath)
+std::vector<QStringList> ExpandExec(const DesktopEntry &entry, const QStringList &files, const QString &desktopFilePath)
 {
     const QStringList words = SplitShellWords(entry.exec);
     if (words.isEmpty())
@@ -179,9 +178,7 @@ std::vector<QStringList> ExpandExec(const DesktopEntry &entry, const QStringList
         commands.push_back(ExpandOnce(words, entry, files, desktopFilePath, !takesList && !takesOne));
     }
     // The program itself may have been a code that expanded to nothing.
-    std::erase_if(commands, [](const QStringList &command) {
-        return command.isEmpty() || command.first().isEmpty();
-    });
+    std::erase_if(commands, [](const QStringList &command) { return command.isEmpty() || command.first().isEmpty(); });
     return commands;
 }
 

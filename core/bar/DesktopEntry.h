@@ -18,8 +18,8 @@ struct DesktopEntry {
     QString exec;    // Exec, with the string escapes (\s \n \t \r \\) decoded
     QString tryExec; // TryExec: the entry is unusable when this is not found
     QString icon;
-    QString url;     // URL of a Type=Link entry
-    QString path;    // Path: the working directory for the program
+    QString url;  // URL of a Type=Link entry
+    QString path; // Path: the working directory for the program
     bool terminal = false;
 };
 

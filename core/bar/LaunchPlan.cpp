@@ -68,9 +68,8 @@ Commands OpenSettings(const LaunchEnvironment &env)
     prefer("MATE", "mate-control-center");
     prefer("X-CINNAMON", "cinnamon-settings");
     prefer("LXDE", "lxappearance");
-    for (const char *tool : {"gnome-control-center", "xfce4-settings-manager", "systemsettings",
-                             "systemsettings5", "lxqt-config", "mate-control-center",
-                             "cinnamon-settings", "unity-control-center"})
+    for (const char *tool : {"gnome-control-center", "xfce4-settings-manager", "systemsettings", "systemsettings5",
+                             "lxqt-config", "mate-control-center", "cinnamon-settings", "unity-control-center"})
         tools.push_back({QString::fromLatin1(tool)});
     return RunFirstFound(tools, env);
 }
@@ -100,23 +99,17 @@ Commands SpecialFolderCommands(int picture, const LaunchEnvironment &env)
 {
     const QString &home = env.homeDirectory;
     switch (picture) {
-    case StockComputer:
-        return OpenLocation(QStringLiteral("computer:///"), QStringLiteral("/"), env);
+    case StockComputer: return OpenLocation(QStringLiteral("computer:///"), QStringLiteral("/"), env);
     case StockRecycleBin:
-        return OpenLocation(QStringLiteral("trash:///"), ExistingFolderOr(env.trashDirectory, home, env),
-                            env);
-    case StockNetwork:
-        return OpenLocation(QStringLiteral("network:///"), home, env);
+        return OpenLocation(QStringLiteral("trash:///"), ExistingFolderOr(env.trashDirectory, home, env), env);
+    case StockNetwork: return OpenLocation(QStringLiteral("network:///"), home, env);
     case StockDocuments: {
         const QString fallback = ExistingFolderOr(QDir(home).filePath(QStringLiteral("Documents")), home, env);
         return OpenOnDesktop(ExistingFolderOr(env.documentsDirectory, fallback, env), env);
     }
-    case StockPrinters:
-        return OpenPrinters(env);
-    case StockControlPanel:
-        return OpenSettings(env);
-    default:
-        return OpenOnDesktop(home, env);
+    case StockPrinters: return OpenPrinters(env);
+    case StockControlPanel: return OpenSettings(env);
+    default: return OpenOnDesktop(home, env);
     }
 }
 
@@ -144,8 +137,7 @@ Commands RunDesktopEntry(const QString &path, const QString &parameters, const L
     if (!entry->tryExec.isEmpty() && FindProgram(entry->tryExec, env).isEmpty())
         return {};
 
-    const QString terminal = entry->terminal ? env.findExecutable(QStringLiteral("x-terminal-emulator"))
-                                             : QString();
+    const QString terminal = entry->terminal ? env.findExecutable(QStringLiteral("x-terminal-emulator")) : QString();
     Commands commands;
     for (const QStringList &line : ExpandExec(*entry, SplitShellWords(parameters), path)) {
         const QString program = FindProgram(line.first(), env);

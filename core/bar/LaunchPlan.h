@@ -37,7 +37,7 @@ struct LaunchEnvironment {
 };
 
 struct LaunchCommand {
-    QString program;          // absolute path of the executable
+    QString program; // absolute path of the executable
     QStringList arguments;
     QString workingDirectory; // empty: the launcher's own
     bool operator==(const LaunchCommand &) const = default;

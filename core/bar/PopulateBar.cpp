@@ -27,8 +27,7 @@ int CountEntries(Database &database, const QString &category)
 }
 
 // Adds the buttons of one header and returns the advanced picture counter.
-int AddEntries(Database &database, BarBuilder &bar, int header, const QString &category,
-               int imageIndex)
+int AddEntries(Database &database, BarBuilder &bar, int header, const QString &category, int imageIndex)
 {
     const int entryCount = CountEntries(database, category);
     const StatementPtr entries = database.Prepare(sql::SelectEntriesOfCategory);

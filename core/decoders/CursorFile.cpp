@@ -160,8 +160,8 @@ std::optional<CursorFrame> ParseIconResource(const std::uint8_t *data, std::size
 
     for (const IconEntry &entry : entries) {
         const std::uint8_t *image = data + entry.offset;
-        const bool isPng = entry.length >= sizeof PngSignature &&
-                           std::memcmp(image, PngSignature, sizeof PngSignature) == 0;
+        const bool isPng =
+            entry.length >= sizeof PngSignature && std::memcmp(image, PngSignature, sizeof PngSignature) == 0;
         std::optional<CursorFrame> frame = isPng ? PngFrame(image, entry.length) : BitmapFrame(image, entry.length);
         if (frame) {
             PlaceHotspot(*frame, isCursor, entry.hotspotX, entry.hotspotY);

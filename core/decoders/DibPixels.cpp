@@ -135,9 +135,8 @@ std::optional<DibHeader> ParseDibHeader(const std::uint8_t *data, std::size_t si
     return header;
 }
 
-std::optional<Raster> DecodeDibPixels(const DibHeader &header, std::uint32_t width, std::uint32_t rows,
-                                      bool topDown, const std::uint8_t *bits, std::size_t available,
-                                      bool alphaFromReservedByte)
+std::optional<Raster> DecodeDibPixels(const DibHeader &header, std::uint32_t width, std::uint32_t rows, bool topDown,
+                                      const std::uint8_t *bits, std::size_t available, bool alphaFromReservedByte)
 {
     if (width == 0 || rows == 0 || width > 0x7FFFFFFFu || rows > 0x7FFFFFFFu)
         return std::nullopt;

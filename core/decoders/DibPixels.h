@@ -16,12 +16,12 @@ namespace tavrin {
 struct DibHeader {
     std::uint32_t headerSize = 0;
     std::int32_t width = 0;
-    std::int32_t height = 0;      // as stored: negative means rows run top-down
+    std::int32_t height = 0; // as stored: negative means rows run top-down
     int bitCount = 0;
-    bool useMasks = false;        // BI_BITFIELDS / BI_ALPHABITFIELDS
+    bool useMasks = false; // BI_BITFIELDS / BI_ALPHABITFIELDS
     std::uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;
     std::vector<std::uint32_t> palette; // opaque 0xFFRRGGBB entries
-    std::size_t endOffset = 0;    // bytes from the header start to past the palette
+    std::size_t endOffset = 0;          // bytes from the header start to past the palette
 };
 
 // Reads the info header at `data` (`size` bytes up to the end of the buffer)
@@ -35,8 +35,7 @@ std::uint64_t DibRowStride(std::uint32_t width, int bitCount);
 // Decodes `rows` rows of `width` pixels from `bits`, which must hold
 // DibRowStride * rows bytes (checked). 32-bit images without an alpha mask
 // are opaque unless `alphaFromReservedByte` asks for their fourth byte.
-std::optional<Raster> DecodeDibPixels(const DibHeader &header, std::uint32_t width, std::uint32_t rows,
-                                      bool topDown, const std::uint8_t *bits, std::size_t available,
-                                      bool alphaFromReservedByte);
+std::optional<Raster> DecodeDibPixels(const DibHeader &header, std::uint32_t width, std::uint32_t rows, bool topDown,
+                                      const std::uint8_t *bits, std::size_t available, bool alphaFromReservedByte);
 
 } // namespace tavrin

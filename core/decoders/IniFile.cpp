@@ -158,8 +158,8 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 {
     LoadOnce();
     for (const Entry &entry : entries_) {
-        if (entry.section.compare(section, Qt::CaseInsensitive) == 0 &&
-            entry.key.compare(key, Qt::CaseInsensitive) == 0)
+        if (entry.section.compare(section, Qt::CaseInsensitive) == 0
+            && entry.key.compare(key, Qt::CaseInsensitive) == 0)
             return entry.value;
     }
     return defaultValue;

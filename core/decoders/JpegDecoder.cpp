@@ -70,16 +70,10 @@ bool ReadHeaderGuarded(jpeg_decompress_struct *info, JpegErrorManager *manager, 
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK)
         return false;
     switch (info->jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        info->out_color_space = JCS_GRAYSCALE;
-        break;
+    case JCS_GRAYSCALE: info->out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        info->out_color_space = JCS_CMYK;
-        break;
-    default:
-        info->out_color_space = JCS_RGB;
-        break;
+    case JCS_YCCK: info->out_color_space = JCS_CMYK; break;
+    default: info->out_color_space = JCS_RGB; break;
     }
     jpeg_calc_output_dimensions(info);
     return true;

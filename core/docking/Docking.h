@@ -29,13 +29,13 @@ struct WindowMoves {
 };
 
 // What a tick asks for: the moves, and what to do with the hide timer
-// (Timer2).
+// (hide timer).
 struct TickResult {
     WindowMoves Moves;
     TimerCommand HideTimer = TimerCommand::Keep;
 };
 
-inline constexpr int TopDockLimit = 3;         // Top <= 3 is docked at the top
+inline constexpr int TopDockLimit = 3;          // Top <= 3 is docked at the top
 inline constexpr int HideUpwardLimit = 20;      // hide tick: Top <= 20 hides upward
 inline constexpr int HideRightLimit = -20;      // hide tick: right overshoot >= -20 hides right
 inline constexpr int TopStrip = 3;              // rows left on screen when hidden at the top
@@ -51,14 +51,14 @@ DockEdge DockEdgeOf(const WindowBox &window, int screenWidth);
 // read and the hit test.
 bool HoverTickNeedsPointer(const WindowBox &window, int screenWidth);
 
-// The hover tick (Timer1). `hovered` is looked at only when the window is
+// The hover tick (hover timer). `hovered` is looked at only when the window is
 // docked: then a hovered window is brought into view (Top 0 at the top
 // edge, Left = ScreenWidth - Width at the right edge) and the hide timer
 // stopped; an unhovered one stays where it is and the hide timer starts.
 // A floating window gets nothing.
 TickResult HoverTick(const WindowBox &window, int screenWidth, bool hovered);
 
-// The hide tick (Timer2): the hidden position of the window. Never stops
+// The hide tick (hide timer): the hidden position of the window. Never stops
 // its own timer.
 WindowMoves HideTick(const WindowBox &window, int screenWidth);
 

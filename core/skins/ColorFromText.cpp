@@ -13,7 +13,10 @@ struct NamedColor {
     std::uint32_t value;
 };
 
-constexpr std::uint32_t System(std::uint32_t index) { return 0xFF000000u | index; }
+constexpr std::uint32_t System(std::uint32_t index)
+{
+    return 0xFF000000u | index;
+}
 
 constexpr std::array<NamedColor, 52> NamedColors = {{
     {"clBlack", 0x00000000u},

@@ -37,22 +37,14 @@ const std::vector<SkinColorStep> &SkinColorSteps()
 const std::vector<SkinPictureStep> &SkinPictureSteps()
 {
     static const std::vector<SkinPictureStep> steps = {
-        {u"顶边_左.jpg", PictureTarget::TitleLeft},
-        {u"顶边_中.jpg", PictureTarget::TitleMiddle},
-        {u"顶边_右.jpg", PictureTarget::TitleRight},
-        {u"边框_左.jpg", PictureTarget::BorderLeft},
-        {u"边框_右.jpg", PictureTarget::BorderRight},
-        {u"底边_左.jpg", PictureTarget::BottomLeft},
-        {u"底边_中.jpg", PictureTarget::BottomMiddle},
-        {u"底边_右.jpg", PictureTarget::BottomRight},
-        {u"背景.jpg", PictureTarget::Background},
-        {u"关闭over.bmp", PictureTarget::CloseNormal},
-        {u"关闭on.bmp", PictureTarget::CloseEnter},
-        {u"关闭down.bmp", PictureTarget::CloseDown},
-        {u"最小化over.bmp", PictureTarget::MinimizeNormal},
-        {u"最小化on.bmp", PictureTarget::MinimizeEnter},
-        {u"最小化down.bmp", PictureTarget::MinimizeDown},
-        {u"分类栏.bmp", PictureTarget::HeaderBitmap},
+        {u"顶边_左.jpg", PictureTarget::TitleLeft},         {u"顶边_中.jpg", PictureTarget::TitleMiddle},
+        {u"顶边_右.jpg", PictureTarget::TitleRight},        {u"边框_左.jpg", PictureTarget::BorderLeft},
+        {u"边框_右.jpg", PictureTarget::BorderRight},       {u"底边_左.jpg", PictureTarget::BottomLeft},
+        {u"底边_中.jpg", PictureTarget::BottomMiddle},      {u"底边_右.jpg", PictureTarget::BottomRight},
+        {u"背景.jpg", PictureTarget::Background},           {u"关闭over.bmp", PictureTarget::CloseNormal},
+        {u"关闭on.bmp", PictureTarget::CloseEnter},         {u"关闭down.bmp", PictureTarget::CloseDown},
+        {u"最小化over.bmp", PictureTarget::MinimizeNormal}, {u"最小化on.bmp", PictureTarget::MinimizeEnter},
+        {u"最小化down.bmp", PictureTarget::MinimizeDown},   {u"分类栏.bmp", PictureTarget::HeaderBitmap},
     };
     return steps;
 }
@@ -90,7 +82,8 @@ void RunLoadingSteps(SkinTargets &targets, const QString &skinName, bool repaint
     }
 
     for (const SkinPictureStep &step : SkinPictureSteps()) {
-        const std::optional<Raster> picture = LoadPictureFile(SkinFilePath(skinName, QString::fromUtf16(step.fileName)));
+        const std::optional<Raster> picture =
+            LoadPictureFile(SkinFilePath(skinName, QString::fromUtf16(step.fileName)));
         if (!picture)
             return;
         targets.SetPicture(step.target, *picture);

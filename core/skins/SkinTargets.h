@@ -13,20 +13,20 @@
 namespace tavrin {
 
 enum class ColorTarget {
-    TitleFont,              // Label1 Font.Color: the title text
-    BarFont,                 // list1 Settings.Font.Color: category header captions
-    BarButtonFont,           // list1 Settings.ButtonFont.Color: entry captions
-    BarXPBackground,         // list1 Settings.XPColors.Background: fill of the highlighted entry
-    BarXPBorder,             // list1 Settings.XPColors.BorderColor: frame of the highlighted entry
-    BarXPPressed,            // list1 Settings.XPColors.PressedBackground: fill of a pressed entry
-    BarButtonHighlightFont,  // list1 Settings.ButtonHighlightFont.Color: highlighted entry caption
-    MenuBarColor,            // suiPopupMenu1 BarColor: top of the band down the menu's left
-    MenuBarToColor,          // suiPopupMenu1 BarToColor: bottom of that band
-    MenuFontColor,           // suiPopupMenu1 FontColor: text of the enabled items
-    MenuSelectedBorderColor, // suiPopupMenu1 SelectedBorderColor: frame of the highlighted item
-    MenuSelectedColor,       // suiPopupMenu1 SelectedColor: fill of the highlighted item
-    MenuSelectedFontColor,   // suiPopupMenu1 SelectedFontColor: text of the highlighted item
-    MenuSeparatorColor,      // suiPopupMenu1 SeparatorColor: separator lines
+    TitleFont,               // the title text
+    BarFont,                 // bar Font.Color: category header captions
+    BarButtonFont,           // bar ButtonFont.Color: entry captions
+    BarXPBackground,         // bar XPColors.Background: fill of the highlighted entry
+    BarXPBorder,             // bar XPColors.BorderColor: frame of the highlighted entry
+    BarXPPressed,            // bar XPColors.PressedBackground: fill of a pressed entry
+    BarButtonHighlightFont,  // bar ButtonHighlightFont.Color: highlighted entry caption
+    MenuBarColor,            // context menu BarColor: top of the band down the menu's left
+    MenuBarToColor,          // context menu BarToColor: bottom of that band
+    MenuFontColor,           // context menu FontColor: text of the enabled items
+    MenuSelectedBorderColor, // context menu SelectedBorderColor: frame of the highlighted item
+    MenuSelectedColor,       // context menu SelectedColor: fill of the highlighted item
+    MenuSelectedFontColor,   // context menu SelectedFontColor: text of the highlighted item
+    MenuSeparatorColor,      // context menu SeparatorColor: separator lines
 };
 
 enum class PictureTarget {
@@ -39,13 +39,13 @@ enum class PictureTarget {
     BottomMiddle,   // bottom strip: middle, stretched
     BottomRight,    // bottom strip: right corner, drawn as it is
     Background,     // behind the launcher bar, stretched
-    CloseNormal,    // ImgButton1 PictureNormal
-    CloseEnter,     // ImgButton1 PictureEnter
-    CloseDown,      // ImgButton1 PictureDown
-    MinimizeNormal, // ImgButton2 PictureNormal
-    MinimizeEnter,  // ImgButton2 PictureEnter
-    MinimizeDown,   // ImgButton2 PictureDown
-    HeaderBitmap,   // list1 Settings.ButtonUp.Bitmap, tiled over every header
+    CloseNormal,    // close button PictureNormal
+    CloseEnter,     // close button PictureEnter
+    CloseDown,      // close button PictureDown
+    MinimizeNormal, // hide button PictureNormal
+    MinimizeEnter,  // hide button PictureEnter
+    MinimizeDown,   // hide button PictureDown
+    HeaderBitmap,   // bar ButtonUp.Bitmap, tiled over every header
 };
 
 class SkinTargets {
@@ -64,10 +64,10 @@ public:
     // leaves the slot empty, which shows as the default arrow.
     virtual void SetSkinCursor(std::optional<CursorFile> cursor) = 0;
 
-    // Gives Form1, list1 and Panel1 to Panel10 the cursor of slot 1.
+    // Gives the window, the launcher bar and the frame strips the cursor of slot 1.
     virtual void SetCursorNumbersToSkinCursor() = 0;
 
-    // Repaints list1 at once.
+    // Repaints the launcher bar at once.
     virtual void RepaintBar() = 0;
 
 protected:

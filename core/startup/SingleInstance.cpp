@@ -20,8 +20,7 @@ QString SingleInstance::LockPathFor(const QString &guardName)
     return folder + QLatin1Char('/') + guardName;
 }
 
-SingleInstance::SingleInstance(const QString &guardName)
-    : lockPath_(LockPathFor(guardName))
+SingleInstance::SingleInstance(const QString &guardName) : lockPath_(LockPathFor(guardName))
 {
     QDir().mkpath(QFileInfo(lockPath_).absolutePath());
     // Close-on-exec: programs started from the launcher must not inherit

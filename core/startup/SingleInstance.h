@@ -18,7 +18,6 @@ public:
     // True when another process holds the guard. A guard that could not be
     // set up at all (no writable runtime directory) lets this copy run.
     bool AlreadyRunning() const { return alreadyRunning_; }
-    QString LockPath() const { return lockPath_; }
 
     static QString LockPathFor(const QString &guardName);
 

@@ -36,17 +36,11 @@ const QString NotConnected = QStringLiteral("SQLite3 error: database is not conn
 
 } // namespace
 
-StoreError::StoreError(const QString &message)
-    : std::runtime_error(message.toStdString()), message_(message)
-{
-}
+StoreError::StoreError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
 
 // ---- statement -------------------------------------------------------------
 
-Statement::Statement(Database &owner, sqlite3_stmt *handle)
-    : owner_(owner), handle_(handle)
-{
-}
+Statement::Statement(Database &owner, sqlite3_stmt *handle) : owner_(owner), handle_(handle) {}
 
 Statement::~Statement()
 {
@@ -93,14 +87,6 @@ void Statement::BindText(int position, const QString &value)
         throw StoreError(NotConnected);
     const QByteArray utf8 = ToUtf8(value);
     if (sqlite3_bind_text(handle_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-        owner_.RaiseLastError();
-}
-
-void Statement::BindInt(int position, int value)
-{
-    if (handle_ == nullptr)
-        throw StoreError(NotConnected);
-    if (sqlite3_bind_int(handle_, position, value) != SQLITE_OK)
         owner_.RaiseLastError();
 }
 

@@ -49,7 +49,6 @@ public:
     QString ColumnText(int column) const;
 
     void BindText(int position, const QString &value);
-    void BindInt(int position, int value);
 
     sqlite3_stmt *Handle() const { return handle_; }
 

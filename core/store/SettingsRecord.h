@@ -31,8 +31,8 @@ public:
     virtual int WindowWidth() const = 0;
     virtual int PrimaryScreenWidth() const = 0;
     virtual void RemoveContextMenu() = 0;
-    virtual void ToggleStayOnTop() = 0;    // N5Click
-    virtual void ToggleSavePosition() = 0; // N3Click
+    virtual void ToggleStayOnTop() = 0;    // the stay-on-top switch
+    virtual void ToggleSavePosition() = 0; // the save-position switch
 };
 
 SettingsRecord ReadSettingsRecord(const Statement &statement);

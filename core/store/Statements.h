@@ -11,11 +11,9 @@ inline const QString SelectSettings = QStringLiteral("select * from 设置;");
 inline const QString ScanCategories = QStringLiteral("select * from 分类;");
 inline const QString SelectCategoriesOrdered = QStringLiteral("select * from 分类 order by 排序;");
 // ?1 = category name
-inline const QString CountEntriesOfCategory =
-    QStringLiteral("select count(*) from 软件 where 分类=?1 order by 排序;");
+inline const QString CountEntriesOfCategory = QStringLiteral("select count(*) from 软件 where 分类=?1 order by 排序;");
 // ?1 = category name
-inline const QString SelectEntriesOfCategory =
-    QStringLiteral("select * from 软件 where 分类=?1 order by 排序;");
+inline const QString SelectEntriesOfCategory = QStringLiteral("select * from 软件 where 分类=?1 order by 排序;");
 // ?1 = skin name
 inline const QString SaveSkin = QStringLiteral("update 设置 set 皮肤=?1;");
 inline QString SetStayOnTop(bool on)

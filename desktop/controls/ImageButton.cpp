@@ -43,12 +43,9 @@ ImageButton::State ImageButton::CurrentState() const
 const QImage &ImageButton::CurrentPicture() const
 {
     switch (CurrentState()) {
-    case State::Down:
-        return m_down;
-    case State::Enter:
-        return m_enter;
-    case State::Normal:
-        break;
+    case State::Down: return m_down;
+    case State::Enter: return m_enter;
+    case State::Normal: break;
     }
     return m_normal;
 }

@@ -49,8 +49,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget *owner, const QString &message
 {
     if (owner == nullptr)
         owner = QApplication::activeWindow();
-    return MakeBox(owner, QMessageBox::Critical, ErrorBoxText(message), kErrorBoxCaption,
-                   kErrorBoxObjectName);
+    return MakeBox(owner, QMessageBox::Critical, ErrorBoxText(message), kErrorBoxCaption, kErrorBoxObjectName);
 }
 
 void ShowErrorBox(QWidget *owner, const QString &message)

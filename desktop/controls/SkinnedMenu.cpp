@@ -17,9 +17,9 @@ namespace tavrin {
 
 namespace {
 
-constexpr int kTextGap = 8;        // from the bar to the caption
-constexpr int kRightRoom = 24;     // after the caption, holds the submenu arrow
-constexpr int kArrowRight = 8;     // arrow tip to the item's right edge
+constexpr int kTextGap = 8;         // from the bar to the caption
+constexpr int kRightRoom = 24;      // after the caption, holds the submenu arrow
+constexpr int kArrowRight = 8;      // arrow tip to the item's right edge
 constexpr int kSeparatorIndent = 4; // separator line starts this far past the bar
 
 const QColor kFallbackWhite(255, 255, 255);
@@ -32,16 +32,12 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         switch (metric) {
-        case PM_MenuPanelWidth:
-            return SkinnedMenu::kBorderWidth;
+        case PM_MenuPanelWidth: return SkinnedMenu::kBorderWidth;
         case PM_MenuHMargin:
         case PM_MenuVMargin:
-        case PM_MenuDesktopFrameWidth:
-            return 0;
-        case PM_SubMenuOverlap:
-            return -1;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_MenuDesktopFrameWidth: return 0;
+        case PM_SubMenuOverlap: return -1;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 
@@ -89,8 +85,7 @@ SkinnedMenu *SkinnedMenu::AddSubMenu(const QString &title)
     return subMenu;
 }
 
-template <typename Apply>
-void SkinnedMenu::ChangeColors(Apply apply)
+template <typename Apply> void SkinnedMenu::ChangeColors(Apply apply)
 {
     apply(m_colors);
     const auto subMenus = findChildren<SkinnedMenu *>(Qt::FindDirectChildrenOnly);
@@ -162,8 +157,8 @@ void SkinnedMenu::SetSeparatorColor(SkinColor color)
 // it does nothing, like a press anywhere else on the border.
 void SkinnedMenu::mousePressEvent(QMouseEvent *event)
 {
-    const bool onOwnCorner = event->position().toPoint().isNull() &&
-                             geometry().contains(event->globalPosition().toPoint());
+    const bool onOwnCorner =
+        event->position().toPoint().isNull() && geometry().contains(event->globalPosition().toPoint());
     if (onOwnCorner) {
         event->accept();
         return;
@@ -237,8 +232,8 @@ void SkinnedMenu::PaintItem(QPainter &painter, QAction *action, const QRect &ite
     if (action->isCheckable() && action->isChecked()) {
         PaintCheck(painter, action, itemRect, ink);
     } else if (!action->icon().isNull()) {
-        const QRect iconRect(itemRect.left() + (kBarWidth - 16) / 2, itemRect.top() + (itemRect.height() - 16) / 2,
-                             16, 16);
+        const QRect iconRect(itemRect.left() + (kBarWidth - 16) / 2, itemRect.top() + (itemRect.height() - 16) / 2, 16,
+                             16);
         action->icon().paint(&painter, iconRect, Qt::AlignCenter,
                              action->isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
@@ -254,8 +249,7 @@ void SkinnedMenu::PaintItem(QPainter &painter, QAction *action, const QRect &ite
         PaintSubMenuArrow(painter, itemRect, ink);
 }
 
-void SkinnedMenu::PaintCheck(QPainter &painter, const QAction *action, const QRect &itemRect,
-                               const QColor &ink) const
+void SkinnedMenu::PaintCheck(QPainter &painter, const QAction *action, const QRect &itemRect, const QColor &ink) const
 {
     const QPointF centre(itemRect.left() + kBarWidth / 2.0, itemRect.top() + itemRect.height() / 2.0);
     painter.save();

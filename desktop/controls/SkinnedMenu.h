@@ -66,8 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    template <typename Apply>
-    void ChangeColors(Apply apply);
+    template <typename Apply> void ChangeColors(Apply apply);
 
     void PaintBar(QPainter &painter) const;
     void PaintSeparator(QPainter &painter, const QRect &itemRect) const;

@@ -94,20 +94,15 @@ bool TrayIcon::IsAvailable()
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
-    case QSystemTrayIcon::Trigger:
-        m_clicks.LeftPressed();
-        break;
-    case QSystemTrayIcon::DoubleClick:
-        m_clicks.DoubleClicked();
-        break;
+    case QSystemTrayIcon::Trigger: m_clicks.LeftPressed(); break;
+    case QSystemTrayIcon::DoubleClick: m_clicks.DoubleClicked(); break;
     case QSystemTrayIcon::Context:
         // The menu is not handed to QSystemTrayIcon::setContextMenu, which
         // would open it a second time.
         ShowMenuAt(QCursor::pos());
         break;
     case QSystemTrayIcon::MiddleClick:
-    case QSystemTrayIcon::Unknown:
-        break;
+    case QSystemTrayIcon::Unknown: break;
     }
 }
 

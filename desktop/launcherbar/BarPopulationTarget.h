@@ -1,7 +1,7 @@
 #pragma once
 
-// PopulateBar's view of the window: the launcher bar list1, its picture
-// list ImageList1 and the entry pictures.
+// PopulateBar's view of the window: the launcher bar the launcher bar, its picture
+// list the entry pictures and the entry pictures.
 
 #include "bar/BarBuilder.h"
 
@@ -20,8 +20,7 @@ public:
 
     // None of the references is owned. Every button added gets
     // `buttonClick` as its OnClick.
-    BarPopulationTarget(LauncherBar &bar, const ImageList &imageList1, EntryIcons &icons,
-                        ButtonClick buttonClick);
+    BarPopulationTarget(LauncherBar &bar, const ImageList &imageList1, EntryIcons &icons, ButtonClick buttonClick);
 
     int AddHeader(const QString &caption) override;
     int AddButton(int header, const QString &caption, const QString &hint) override;

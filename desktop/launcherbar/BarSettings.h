@@ -42,9 +42,9 @@ struct BarHeaderLook {
 };
 
 struct BarSettings {
-    int Height = 22;          // of a header
-    int SmallHeight = 30;     // of an entry row
-    int PicLabDistance = 1;   // between an entry's picture and its caption
+    int Height = 22;        // of a header
+    int SmallHeight = 30;   // of an entry row
+    int PicLabDistance = 1; // between an entry's picture and its caption
     BarHeaderLook ButtonUp;
     BarFontSpec Font{clWindow};              // header captions
     BarFontSpec HighlightFont{clWindowText}; // header caption under the pointer

@@ -1,7 +1,7 @@
 #pragma once
 
-// The picture of each entry, appended to ImageList1 in build order: web
-// addresses and shell folders get a stock picture from ImageList2, every
+// The picture of each entry, appended to the entry pictures in build order: web
+// addresses and shell folders get a stock picture from the stock pictures, every
 // other target the desktop's own picture of the file or folder it names.
 
 #include "pictures/ImageList.h"
@@ -10,7 +10,7 @@
 
 namespace tavrin {
 
-// How many stock pictures ImageList2 holds, and where they are stored.
+// How many stock pictures the stock pictures holds, and where they are stored.
 constexpr int StockPictureCount = 8;
 QString StockPicturePath(int index); // ":/stock/stock<index>.png"
 
@@ -23,7 +23,7 @@ public:
     // Neither list is owned; both must outlive this object.
     EntryIcons(ImageList &imageList1, const ImageList &imageList2);
 
-    // Appends the picture for `target` to ImageList1 and reports whether
+    // Appends the picture for `target` to the entry pictures and reports whether
     // one was appended: the stock picture ClassifyTarget names, else the
     // file's own picture when there is one, else nothing.
     bool AddEntryIcon(const QString &target);
@@ -31,7 +31,7 @@ public:
 private:
     ImageList &imageList1_;
     const ImageList &imageList2_;
-    // Carries a stock picture from ImageList2 to ImageList1.
+    // Carries a stock picture from the stock pictures to the entry pictures.
     QImage scratchPicture_;
 };
 

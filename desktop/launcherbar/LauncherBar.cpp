@@ -18,15 +18,15 @@ namespace tavrin {
 
 namespace {
 
-constexpr int CaptionIndent = 8;       // header caption from the header's left edge
-constexpr int StatusButtonSize = 16;   // diameter of the round status button
-constexpr int StatusButtonMargin = 4;  // from the header's right edge
+constexpr int CaptionIndent = 8;      // header caption from the header's left edge
+constexpr int StatusButtonSize = 16;  // diameter of the round status button
+constexpr int StatusButtonMargin = 4; // from the header's right edge
 constexpr int StatusButtonPen = 2;
-constexpr int PictureIndent = 4;       // entry picture from the row's left edge
+constexpr int PictureIndent = 4; // entry picture from the row's left edge
 constexpr int PictureSize = 24;
 constexpr int ScrollButtonSize = 16;
 constexpr int ScrollButtonMargin = 2;
-constexpr int WheelStep = 120;         // one notch of a common mouse wheel
+constexpr int WheelStep = 120; // one notch of a common mouse wheel
 
 const QColor DefaultTextColor(Qt::black);
 
@@ -78,7 +78,7 @@ int BarCategory::Index() const
 
 LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("list1"));
+    setObjectName(QStringLiteral("the launcher bar"));
     setMouseTracking(true);
     setAutoFillBackground(false);
     setFont(CjkFont(12));
@@ -129,7 +129,8 @@ bool LauncherBar::SetColor(ColorTarget target, SkinColor color)
         {ColorTarget::BarXPBackground, [](BarSettings &s) -> SkinColor & { return s.XPColors.Background; }},
         {ColorTarget::BarXPBorder, [](BarSettings &s) -> SkinColor & { return s.XPColors.BorderColor; }},
         {ColorTarget::BarXPPressed, [](BarSettings &s) -> SkinColor & { return s.XPColors.PressedBackground; }},
-        {ColorTarget::BarButtonHighlightFont, [](BarSettings &s) -> SkinColor & { return s.ButtonHighlightFont.Color; }},
+        {ColorTarget::BarButtonHighlightFont,
+         [](BarSettings &s) -> SkinColor & { return s.ButtonHighlightFont.Color; }},
     };
     for (const auto &[fieldTarget, field] : fields) {
         if (fieldTarget == target) {
@@ -420,7 +421,8 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
 
     const int textLeft = picture.right() + 1 + settings_.PicLabDistance;
     const QRect text(textLeft, rect.top(), rect.right() - textLeft - 1, rect.height());
-    const SkinColor color = (hot || pressed || selected) ? settings_.ButtonHighlightFont.Color : settings_.ButtonFont.Color;
+    const SkinColor color =
+        (hot || pressed || selected) ? settings_.ButtonHighlightFont.Color : settings_.ButtonFont.Color;
     painter.setFont(font());
     painter.setPen(ToQColor(color, DefaultTextColor));
     const QString caption = QFontMetrics(font()).elidedText(button.Caption, Qt::ElideRight, text.width());
@@ -495,8 +497,8 @@ void LauncherBar::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (hit.kind == BarHit::Kind::Header)
         SetActiveHeader(hit.header);
-    else if (hit.kind == BarHit::Kind::Button && hit.header < HeaderCount() &&
-             hit.button < Header(hit.header).ButtonCount())
+    else if (hit.kind == BarHit::Kind::Button && hit.header < HeaderCount()
+             && hit.button < Header(hit.header).ButtonCount())
         ClickButton(Header(hit.header).Button(hit.button));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The launcher bar list1: a column of category headers of which one stands
+// The launcher bar the launcher bar: a column of category headers of which one stands
 // open (Outlook style). The open header's entry buttons fill the space
 // below it, the headers after it stack at the bottom of the bar. The bar
 // paints no background of its own, so whatever lies beneath it shows
@@ -147,7 +147,6 @@ public:
 
     // ---- pointer state ---------------------------------------------------------
     BarHit HoveredItem() const { return hovered_; }
-    BarHit PressedItem() const { return pressed_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

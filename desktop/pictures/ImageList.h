@@ -35,8 +35,6 @@ private:
     std::vector<QImage> pictures_;
 };
 
-using TImageList = ImageList;
-
 // The picture scaled to fit `size` (aspect ratio kept) and centred on a
 // transparent picture of exactly that size; null for a null picture.
 QImage FitPicture(const QImage &picture, QSize size);

@@ -70,8 +70,8 @@ void SkinCursor::Attach(const std::vector<QWidget *> &widgets)
     for (QWidget *widget : widgets) {
         if (widget == nullptr)
             continue;
-        const bool known = std::any_of(widgets_.begin(), widgets_.end(),
-                                       [widget](const QPointer<QWidget> &w) { return w == widget; });
+        const bool known =
+            std::any_of(widgets_.begin(), widgets_.end(), [widget](const QPointer<QWidget> &w) { return w == widget; });
         if (!known)
             widgets_.emplace_back(widget);
     }

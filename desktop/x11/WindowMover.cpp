@@ -8,8 +8,7 @@
 
 namespace tavrin {
 
-WindowMover::WindowMover(QWidget *window, MoveFunction moveTo)
-    : window_(window), moveTo_(std::move(moveTo))
+WindowMover::WindowMover(QWidget *window, MoveFunction moveTo) : window_(window), moveTo_(std::move(moveTo))
 {
     if (!moveTo_)
         moveTo_ = [this](QPoint requested) { MoveSnapped(window_, requested); };
@@ -78,8 +77,7 @@ bool WindowMover::eventFilter(QObject *watched, QEvent *event)
         if (watched == window_)
             Release();
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace tavrin::x11 {
@@ -63,46 +64,43 @@ bool IsMapped(Display *display, ::Window window)
     return attributes.map_state != IsUnmapped;
 }
 
-std::vector<Atom> ReadAtoms(Display *display, ::Window window, Atom property)
+// Memory that Xlib hands out, freed with XFree when it goes out of scope.
+struct XFreeDeleter {
+    void operator()(void *data) const
+    {
+        if (data != nullptr)
+            XFree(data);
+    }
+};
+template <typename T> using XPointer = std::unique_ptr<T, XFreeDeleter>;
+
+// The 32-bit items of a window property of the given type (atoms,
+// cardinals); empty when the property is missing or of another type.
+template <typename Item> std::vector<Item> ReadProperty(Display *display, ::Window window, Atom property, Atom type)
 {
     Atom actualType = None;
     int actualFormat = 0;
     unsigned long count = 0;
     unsigned long bytesAfter = 0;
-    unsigned char *data = nullptr;
-    std::vector<Atom> atoms;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, XA_ATOM, &actualType, &actualFormat, &count,
-                           &bytesAfter, &data) == Success
-        && data != nullptr) {
-        if (actualType == XA_ATOM && actualFormat == 32) {
-            const auto *values = reinterpret_cast<const Atom *>(data);
-            atoms.assign(values, values + count);
-        }
-    }
-    if (data != nullptr)
-        XFree(data);
-    return atoms;
+    unsigned char *raw = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &actualFormat,
+                                          &count, &bytesAfter, &raw);
+    const XPointer<unsigned char> data(raw);
+    if (status != Success || data == nullptr || actualType != type || actualFormat != 32)
+        return {};
+    // Xlib returns 32-bit items as longs.
+    const auto *items = reinterpret_cast<const long *>(data.get());
+    return std::vector<Item>(items, items + count);
+}
+
+std::vector<Atom> ReadAtoms(Display *display, ::Window window, Atom property)
+{
+    return ReadProperty<Atom>(display, window, property, XA_ATOM);
 }
 
 std::vector<long> ReadCardinals(Display *display, ::Window window, Atom property)
 {
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long bytesAfter = 0;
-    unsigned char *data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, XA_CARDINAL, &actualType, &actualFormat,
-                           &count, &bytesAfter, &data) == Success
-        && data != nullptr) {
-        if (actualType == XA_CARDINAL && actualFormat == 32) {
-            const auto *items = reinterpret_cast<const long *>(data);
-            values.assign(items, items + count);
-        }
-    }
-    if (data != nullptr)
-        XFree(data);
-    return values;
+    return ReadProperty<long>(display, window, property, XA_CARDINAL);
 }
 
 void WriteAtoms(Display *display, ::Window window, Atom property, const std::vector<Atom> &atoms)
@@ -122,8 +120,7 @@ void SendStateMessage(Display *display, ::Window window, long action, Atom first
     event.xclient.data.l[1] = static_cast<long>(first);
     event.xclient.data.l[2] = static_cast<long>(second);
     event.xclient.data.l[3] = SourceApplication;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 // The layer atoms for the stay-on-top choice: the one to have and the one

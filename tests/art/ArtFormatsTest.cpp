@@ -20,35 +20,35 @@ namespace {
 using namespace tavrin::test;
 
 struct Picture {
-    const char* defaultName;
-    const char* skinName;
+    const char *defaultName;
+    const char *skinName;
     int width;
     int height;
 };
 
-const std::vector<Picture>& LookPictures()
+const std::vector<Picture> &LookPictures()
 {
     static const std::vector<Picture> pictures{
-        {"title_left.jpg", "顶边_左.jpg", 75, 26},       {"title_middle.jpg", "顶边_中.jpg", 75, 26},
-        {"title_right.jpg", "顶边_右.jpg", 120, 26},     {"border_left.jpg", "边框_左.jpg", 8, 18},
-        {"border_right.jpg", "边框_右.jpg", 8, 18},      {"bottom_left.jpg", "底边_左.jpg", 8, 8},
-        {"bottom_middle.jpg", "底边_中.jpg", 50, 8},     {"bottom_right.jpg", "底边_右.jpg", 8, 8},
-        {"background.jpg", "背景.jpg", 160, 138},        {"close_normal.bmp", "关闭over.bmp", 28, 15},
-        {"close_enter.bmp", "关闭on.bmp", 28, 15},       {"close_down.bmp", "关闭down.bmp", 28, 15},
+        {"title_left.jpg", "顶边_左.jpg", 75, 26},         {"title_middle.jpg", "顶边_中.jpg", 75, 26},
+        {"title_right.jpg", "顶边_右.jpg", 120, 26},       {"border_left.jpg", "边框_左.jpg", 8, 18},
+        {"border_right.jpg", "边框_右.jpg", 8, 18},        {"bottom_left.jpg", "底边_左.jpg", 8, 8},
+        {"bottom_middle.jpg", "底边_中.jpg", 50, 8},       {"bottom_right.jpg", "底边_右.jpg", 8, 8},
+        {"background.jpg", "背景.jpg", 160, 138},          {"close_normal.bmp", "关闭over.bmp", 28, 15},
+        {"close_enter.bmp", "关闭on.bmp", 28, 15},         {"close_down.bmp", "关闭down.bmp", 28, 15},
         {"minimize_normal.bmp", "最小化over.bmp", 28, 15}, {"minimize_enter.bmp", "最小化on.bmp", 28, 15},
         {"minimize_down.bmp", "最小化down.bmp", 28, 15},   {"header.bmp", "分类栏.bmp", 158, 25},
     };
     return pictures;
 }
 
-const QStringList& SkinNames()
+const QStringList &SkinNames()
 {
     static const QStringList names{"春草绿", "动感兰", "复古灰", "古典青", "冷艳紫", "落日黄", "玫瑰红"};
     return names;
 }
 
 // Width and height from the JPEG's start-of-frame marker, or {-1, -1}.
-std::pair<int, int> JpegSize(const QByteArray& data)
+std::pair<int, int> JpegSize(const QByteArray &data)
 {
     if (data.size() < 4 || static_cast<std::uint8_t>(data[0]) != 0xFF || static_cast<std::uint8_t>(data[1]) != 0xD8)
         return {-1, -1};
@@ -68,7 +68,7 @@ std::pair<int, int> JpegSize(const QByteArray& data)
     return {-1, -1};
 }
 
-void ExpectBmp24(const QByteArray& data, int width, int height, const QString& path)
+void ExpectBmp24(const QByteArray &data, int width, int height, const QString &path)
 {
     SCOPED_TRACE(path.toStdString());
     ASSERT_GE(data.size(), 54);
@@ -85,7 +85,7 @@ void ExpectBmp24(const QByteArray& data, int width, int height, const QString& p
     EXPECT_EQ(data.size(), 54 + rowBytes * height);
 }
 
-void ExpectPicture(const QString& path, int width, int height)
+void ExpectPicture(const QString &path, int width, int height)
 {
     const QByteArray data = ReadAsset(path);
     if (path.endsWith(".jpg")) {
@@ -99,25 +99,24 @@ void ExpectPicture(const QString& path, int width, int height)
 
 TEST(ArtFormats, DefaultLookPiecesHaveTheirSizesAndFormats)
 {
-    for (const Picture& picture : LookPictures())
+    for (const Picture &picture : LookPictures())
         ExpectPicture(QString("default/") + picture.defaultName, picture.width, picture.height);
 }
 
 TEST(ArtFormats, EverySkinHasTheSamePiecesUnderItsOwnNames)
 {
-    for (const QString& skin : SkinNames()) {
-        for (const Picture& picture : LookPictures())
+    for (const QString &skin : SkinNames()) {
+        for (const Picture &picture : LookPictures())
             ExpectPicture("skins/" + skin + "/" + QString::fromUtf8(picture.skinName), picture.width, picture.height);
     }
 }
 
 TEST(ArtFormats, EachSkinFolderHoldsExactlyItsEighteenFiles)
 {
-    EXPECT_EQ(FilesUnder(AssetsDir() + "/skins").filter(QRegularExpression("^[^/]+/")).size(),
-              SkinNames().size() * 18);
-    for (const QString& skin : SkinNames()) {
+    EXPECT_EQ(FilesUnder(AssetsDir() + "/skins").filter(QRegularExpression("^[^/]+/")).size(), SkinNames().size() * 18);
+    for (const QString &skin : SkinNames()) {
         QStringList expected{"config.ini", "Normal.ani"};
-        for (const Picture& picture : LookPictures())
+        for (const Picture &picture : LookPictures())
             expected << QString::fromUtf8(picture.skinName);
         expected.sort();
         EXPECT_EQ(FilesUnder(AssetsDir() + "/skins/" + skin), expected) << skin.toStdString();
@@ -136,7 +135,7 @@ TEST(ArtFormats, StockPicturesAndIconsArePngsWithTransparentSurroundings)
                             {"icons/tavrin-16.png", 16}};
     for (int index = 0; index < 8; ++index)
         cases.push_back({QString("stock/stock%1.png").arg(index), 24});
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QImage image = QImage::fromData(ReadAsset(c.path), "PNG");
         ASSERT_EQ(image.size(), QSize(c.size, c.size));
@@ -186,7 +185,7 @@ struct Chunk {
 };
 
 // The chunks inside a RIFF body, descending into LIST chunks.
-std::vector<Chunk> RiffChunks(const QByteArray& data, qsizetype pos, qsizetype end)
+std::vector<Chunk> RiffChunks(const QByteArray &data, qsizetype pos, qsizetype end)
 {
     std::vector<Chunk> chunks;
     while (pos + 8 <= end) {
@@ -196,7 +195,7 @@ std::vector<Chunk> RiffChunks(const QByteArray& data, qsizetype pos, qsizetype e
             throw std::runtime_error("chunk runs past its parent");
         if (tag == "LIST") {
             chunks.push_back({tag + data.mid(pos + 8, 4), {}});
-            for (Chunk& inner : RiffChunks(data, pos + 12, pos + 8 + size))
+            for (Chunk &inner : RiffChunks(data, pos + 12, pos + 8 + size))
                 chunks.push_back(std::move(inner));
         } else {
             chunks.push_back({tag, data.mid(pos + 8, size)});
@@ -208,7 +207,7 @@ std::vector<Chunk> RiffChunks(const QByteArray& data, qsizetype pos, qsizetype e
 
 TEST(ArtFormats, SkinCursorsAreAnimatedCursorsWithTheirFramesAndHotspot)
 {
-    for (const QString& skin : SkinNames()) {
+    for (const QString &skin : SkinNames()) {
         SCOPED_TRACE(skin.toStdString());
         const QByteArray ani = ReadAsset("skins/" + skin + "/Normal.ani");
         ASSERT_EQ(ani.left(4), QByteArray("RIFF"));
@@ -221,7 +220,7 @@ TEST(ArtFormats, SkinCursorsAreAnimatedCursorsWithTheirFramesAndHotspot)
         QByteArray sequence;
         std::vector<QByteArray> frames;
         bool inFrameList = false;
-        for (const Chunk& chunk : chunks) {
+        for (const Chunk &chunk : chunks) {
             if (chunk.tag == "anih")
                 header = chunk.body;
             else if (chunk.tag == "rate")
@@ -246,7 +245,7 @@ TEST(ArtFormats, SkinCursorsAreAnimatedCursorsWithTheirFramesAndHotspot)
         for (std::uint32_t step = 0; step < steps; ++step)
             EXPECT_LT(U32At(sequence, step * 4), frameCount);
 
-        for (const QByteArray& cur : frames) {
+        for (const QByteArray &cur : frames) {
             ASSERT_GE(cur.size(), 22 + 40);
             EXPECT_EQ(U16At(cur, 2), 2); // cursor
             EXPECT_EQ(U16At(cur, 4), 1);
@@ -269,16 +268,16 @@ TEST(ArtFormats, SkinCursorsAreAnimatedCursorsWithTheirFramesAndHotspot)
     }
 }
 
-QString Iconv(const QByteArray& bytes, const char* from)
+QString Iconv(const QByteArray &bytes, const char *from)
 {
     iconv_t converter = iconv_open("UTF-8", from);
     if (converter == reinterpret_cast<iconv_t>(-1))
         return {};
     QByteArray input = bytes;
     QByteArray output(bytes.size() * 4 + 16, '\0');
-    char* in = input.data();
+    char *in = input.data();
     std::size_t inLeft = static_cast<std::size_t>(input.size());
-    char* out = output.data();
+    char *out = output.data();
     std::size_t outLeft = static_cast<std::size_t>(output.size());
     const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
     iconv_close(converter);
@@ -290,7 +289,7 @@ QString Iconv(const QByteArray& bytes, const char* from)
 
 // Decodes a config.ini the way Windows-made skin files come: a BOM names
 // UTF-16LE or UTF-8; without one, UTF-8 when valid, else GB18030.
-QString DecodeConfig(const QByteArray& bytes, QString& encoding)
+QString DecodeConfig(const QByteArray &bytes, QString &encoding)
 {
     if (bytes.startsWith("\xFF\xFE")) {
         encoding = "UTF-16LE";
@@ -312,12 +311,12 @@ QString DecodeConfig(const QByteArray& bytes, QString& encoding)
 
 TEST(ArtFormats, SkinConfigsHoldTheSevenColourKeysInTheirEncodings)
 {
-    const QStringList keys{"标题栏字体色", "分类栏字体色", "按钮字体色", "按钮背景色",
+    const QStringList keys{"标题栏字体色", "分类栏字体色", "按钮字体色",    "按钮背景色",
                            "按钮边框色",   "按下时背景",   "焦点按钮字体色"};
     static const QRegularExpression colourText(
         "^(cl[A-Za-z0-9]+|\\$[0-9A-Fa-f]{1,8}|0[xX][0-9A-Fa-f]{1,8}|[0-9]{1,10})$");
     std::set<QString> encodings;
-    for (const QString& skin : SkinNames()) {
+    for (const QString &skin : SkinNames()) {
         SCOPED_TRACE(skin.toStdString());
         QString encoding;
         const QString text = DecodeConfig(ReadAsset("skins/" + skin + "/config.ini"), encoding);
@@ -326,7 +325,7 @@ TEST(ArtFormats, SkinConfigsHoldTheSevenColourKeysInTheirEncodings)
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.takeFirst(), "[Tavrin]");
         QStringList seen;
-        for (const QString& line : lines) {
+        for (const QString &line : lines) {
             const qsizetype equals = line.indexOf('=');
             ASSERT_GT(equals, 0) << line.toStdString();
             seen << line.left(equals);

@@ -15,13 +15,13 @@ namespace {
 using tavrin::test::AssetsDir;
 using tavrin::test::FilesUnder;
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString RunGenerator(const QTemporaryDir& output)
+QString RunGenerator(const QTemporaryDir &output)
 {
     QProcess generator;
     generator.start(QStringLiteral(TAVRIN_ART_BIN), {output.path()});
@@ -42,12 +42,12 @@ TEST(ArtTree, GeneratorReproducesTheCommittedAssetsByteForByte)
     committed.removeAll("CMakeLists.txt");
     const QStringList generated = FilesUnder(output.path());
 
-    for (const QString& path : generated)
+    for (const QString &path : generated)
         EXPECT_TRUE(committed.contains(path)) << "generated but not committed: " << path.toStdString();
-    for (const QString& path : committed)
+    for (const QString &path : committed)
         EXPECT_TRUE(generated.contains(path)) << "committed but no longer generated: " << path.toStdString();
 
-    for (const QString& path : generated) {
+    for (const QString &path : generated) {
         if (!committed.contains(path))
             continue;
         const QByteArray fresh = ReadFile(QDir(output.path()).filePath(path));

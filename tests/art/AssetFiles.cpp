@@ -17,7 +17,7 @@ QString AssetsDir()
     return QDir(QString::fromLocal8Bit(source)).filePath("assets");
 }
 
-QByteArray ReadAsset(const QString& relativePath)
+QByteArray ReadAsset(const QString &relativePath)
 {
     QFile file(QDir(AssetsDir()).filePath(relativePath));
     if (!file.open(QIODevice::ReadOnly))
@@ -25,7 +25,7 @@ QByteArray ReadAsset(const QString& relativePath)
     return file.readAll();
 }
 
-QStringList FilesUnder(const QString& directory)
+QStringList FilesUnder(const QString &directory)
 {
     QStringList files;
     const QDir root(directory);
@@ -46,7 +46,7 @@ QStringList ResourcePaths()
     return paths;
 }
 
-std::uint16_t U16At(const QByteArray& data, qsizetype offset)
+std::uint16_t U16At(const QByteArray &data, qsizetype offset)
 {
     if (offset < 0 || offset + 2 > data.size())
         throw std::out_of_range("read past the end");
@@ -54,12 +54,12 @@ std::uint16_t U16At(const QByteArray& data, qsizetype offset)
                                       | static_cast<std::uint8_t>(data[offset + 1]) << 8);
 }
 
-std::uint32_t U32At(const QByteArray& data, qsizetype offset)
+std::uint32_t U32At(const QByteArray &data, qsizetype offset)
 {
     return static_cast<std::uint32_t>(U16At(data, offset)) | static_cast<std::uint32_t>(U16At(data, offset + 2)) << 16;
 }
 
-std::int32_t I32At(const QByteArray& data, qsizetype offset)
+std::int32_t I32At(const QByteArray &data, qsizetype offset)
 {
     return static_cast<std::int32_t>(U32At(data, offset));
 }

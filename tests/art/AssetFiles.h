@@ -13,14 +13,14 @@ namespace tavrin::test {
 
 // The committed asset folder (TAVRIN_SOURCE_DIR/assets).
 QString AssetsDir();
-QByteArray ReadAsset(const QString& relativePath);
+QByteArray ReadAsset(const QString &relativePath);
 // Every file under directory, relative and sorted, '/'-separated.
-QStringList FilesUnder(const QString& directory);
+QStringList FilesUnder(const QString &directory);
 // The paths listed in assets.qrc.
 QStringList ResourcePaths();
 
-std::uint16_t U16At(const QByteArray& data, qsizetype offset);
-std::uint32_t U32At(const QByteArray& data, qsizetype offset);
-std::int32_t I32At(const QByteArray& data, qsizetype offset);
+std::uint16_t U16At(const QByteArray &data, qsizetype offset);
+std::uint32_t U32At(const QByteArray &data, qsizetype offset);
+std::int32_t I32At(const QByteArray &data, qsizetype offset);
 
 } // namespace tavrin::test

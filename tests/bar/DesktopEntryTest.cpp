@@ -7,21 +7,20 @@ namespace {
 
 TEST(DesktopEntryTest, ReadsTheKeysOfTheFirstDesktopEntryGroup)
 {
-    const std::optional<DesktopEntry> entry = ParseDesktopEntry(QStringLiteral(
-        "# a comment\r\n"
-        "[Other]\n"
-        "Exec=wrong\n"
-        "[Desktop Entry]\r\n"
-        "Type=Application\n"
-        "Name=Editor\n"
-        "Name[de]=Bearbeiter\n"
-        "Exec = editor\\s--new %F\n"
-        "TryExec=editor\n"
-        "Icon=accessories-text-editor\n"
-        "Path=/tmp\n"
-        "Terminal=true\n"
-        "[Desktop Action New]\n"
-        "Exec=also wrong\n"));
+    const std::optional<DesktopEntry> entry = ParseDesktopEntry(QStringLiteral("# a comment\r\n"
+                                                                               "[Other]\n"
+                                                                               "Exec=wrong\n"
+                                                                               "[Desktop Entry]\r\n"
+                                                                               "Type=Application\n"
+                                                                               "Name=Editor\n"
+                                                                               "Name[de]=Bearbeiter\n"
+                                                                               "Exec = editor\\s--new %F\n"
+                                                                               "TryExec=editor\n"
+                                                                               "Icon=accessories-text-editor\n"
+                                                                               "Path=/tmp\n"
+                                                                               "Terminal=true\n"
+                                                                               "[Desktop Action New]\n"
+                                                                               "Exec=also wrong\n"));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->type, QStringLiteral("Application"));
     EXPECT_EQ(entry->name, QStringLiteral("Editor"));
@@ -59,8 +58,8 @@ TEST_P(ExpandExecTest, GivesTheCommandLines)
 {
     const ExecCase &c = GetParam();
     const auto entry = ParseDesktopEntry(QStringLiteral("[Desktop Entry]\nType=Application\nName=My App\n"
-                                                        "Icon=my-icon\nExec=") +
-                                         QString::fromUtf8(c.execLine) + u'\n');
+                                                        "Icon=my-icon\nExec=")
+                                         + QString::fromUtf8(c.execLine) + u'\n');
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(ExpandExec(*entry, c.files, QStringLiteral("/apps/my.desktop")), c.commands) << c.execLine;
 }
@@ -68,23 +67,18 @@ TEST_P(ExpandExecTest, GivesTheCommandLines)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpandExecTest,
     ::testing::Values(
-        ExecCase{"app %f", {}, {{"app"}}},
-        ExecCase{"app %f", {"/a b"}, {{"app", "/a b"}}},
+        ExecCase{"app %f", {}, {{"app"}}}, ExecCase{"app %f", {"/a b"}, {{"app", "/a b"}}},
         ExecCase{"app %f", {"/a", "/b"}, {{"app", "/a"}, {"app", "/b"}}},
         ExecCase{"app %u --x", {"/a", "/b"}, {{"app", "/a", "--x"}, {"app", "/b", "--x"}}},
-        ExecCase{"app %F", {"/a", "/b"}, {{"app", "/a", "/b"}}},
-        ExecCase{"app %U -z", {}, {{"app", "-z"}}},
-        ExecCase{"app --file=%f", {"/a"}, {{"app", "--file=/a"}}},
-        ExecCase{"app", {"/a", "-b"}, {{"app", "/a", "-b"}}},
+        ExecCase{"app %F", {"/a", "/b"}, {{"app", "/a", "/b"}}}, ExecCase{"app %U -z", {}, {{"app", "-z"}}},
+        ExecCase{"app --file=%f", {"/a"}, {{"app", "--file=/a"}}}, ExecCase{"app", {"/a", "-b"}, {{"app", "/a", "-b"}}},
         ExecCase{"app %i %c %k", {}, {{"app", "--icon", "my-icon", "My App", "/apps/my.desktop"}}},
         ExecCase{"app 100%% %d %D %n %N %v %m %q", {}, {{"app", "100%", "", "", "", "", "", "", ""}}},
         ExecCase{"\"/opt/my app/run\" \"a \\\\\\\\ b\" \"\\\"q\\\"\" \"\\$HOME\"",
                  {},
                  {{"/opt/my app/run", "a \\ b", "\"q\"", "$HOME"}}},
         ExecCase{"sh -c 'echo $0' %f", {"x"}, {{"sh", "-c", "echo $0", "x"}}},
-        ExecCase{"app\\sname\\targ", {}, {{"app", "name", "arg"}}},
-        ExecCase{"", {"/a"}, {}},
-        ExecCase{"%f", {}, {}}));
+        ExecCase{"app\\sname\\targ", {}, {{"app", "name", "arg"}}}, ExecCase{"", {"/a"}, {}}, ExecCase{"%f", {}, {}}));
 
 } // namespace
 } // namespace tavrin

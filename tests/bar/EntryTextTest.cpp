@@ -28,30 +28,18 @@ TEST_P(SplitBySeparatorTest, GivesThePiecesAndJoinsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitBySeparatorTest,
-    ::testing::Values(
-        SplitCase{"a|b", "|", {"a", "b"}},
-        SplitCase{"a", "|", {"a"}},
-        SplitCase{"", "|", {}},
-        SplitCase{"|", "|", {"", ""}},
-        SplitCase{"a|", "|", {"a", ""}},
-        SplitCase{"|b", "|", {"", "b"}},
-        SplitCase{"a||b", "|", {"a", "", "b"}},
-        SplitCase{"a|b|c", "|", {"a", "b", "c"}},
-        SplitCase{"xaby", "ab", {"x", "y"}},
-        SplitCase{"xab", "ab", {"x", ""}},
-        SplitCase{"ab", "ab", {"", ""}},
-        SplitCase{"a", "ab", {"a"}},
-        SplitCase{"xa", "ab", {"xa"}},
-        SplitCase{"aac", "ab", {"aac"}},
-        SplitCase{"aaab", "aab", {"aaab"}},
-        SplitCase{"abc", "", {"abc"}},
-        SplitCase{"xABy", "ab", {"xABy"}},
-        // The scan resumes at the unit that differed: a match starting inside
-        // a failed one is missed, one starting at the differing unit is found.
-        SplitCase{"aaabx", "aab", {"aaabx"}},
-        SplitCase{"xaab", "ab", {"xa", ""}},
-        // Units beyond the basic plane are two code units each.
-        SplitCase{"\xF0\x9F\x98\x80|\xE5\x88\x86", "|", {"\xF0\x9F\x98\x80", "\xE5\x88\x86"}}));
+    ::testing::Values(SplitCase{"a|b", "|", {"a", "b"}}, SplitCase{"a", "|", {"a"}}, SplitCase{"", "|", {}},
+                      SplitCase{"|", "|", {"", ""}}, SplitCase{"a|", "|", {"a", ""}}, SplitCase{"|b", "|", {"", "b"}},
+                      SplitCase{"a||b", "|", {"a", "", "b"}}, SplitCase{"a|b|c", "|", {"a", "b", "c"}},
+                      SplitCase{"xaby", "ab", {"x", "y"}}, SplitCase{"xab", "ab", {"x", ""}},
+                      SplitCase{"ab", "ab", {"", ""}}, SplitCase{"a", "ab", {"a"}}, SplitCase{"xa", "ab", {"xa"}},
+                      SplitCase{"aac", "ab", {"aac"}}, SplitCase{"aaab", "aab", {"aaab"}},
+                      SplitCase{"abc", "", {"abc"}}, SplitCase{"xABy", "ab", {"xABy"}},
+                      // The scan resumes at the unit that differed: a match starting inside
+                      // a failed one is missed, one starting at the differing unit is found.
+                      SplitCase{"aaabx", "aab", {"aaabx"}}, SplitCase{"xaab", "ab", {"xa", ""}},
+                      // Units beyond the basic plane are two code units each.
+                      SplitCase{"\xF0\x9F\x98\x80|\xE5\x88\x86", "|", {"\xF0\x9F\x98\x80", "\xE5\x88\x86"}}));
 
 TEST(SplitBySeparatorTest, LongPartialMatchesResumeWhereTheyFailed)
 {
@@ -87,10 +75,8 @@ TEST_P(EntryHintTest, ComposesAndReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryHintTest,
-                         ::testing::Values(HintCase{"t", "", "t|", "t", ""},
-                                           HintCase{"a|b", "c", "a|b|c", "a", "b"},
-                                           HintCase{"t", "p|q", "t|p|q", "t", "p"},
-                                           HintCase{"", "", "|", "", ""},
+                         ::testing::Values(HintCase{"t", "", "t|", "t", ""}, HintCase{"a|b", "c", "a|b|c", "a", "b"},
+                                           HintCase{"t", "p|q", "t|p|q", "t", "p"}, HintCase{"", "", "|", "", ""},
                                            HintCase{"/usr/bin/x y", "-a \"b c\"", "/usr/bin/x y|-a \"b c\"",
                                                     "/usr/bin/x y", "-a \"b c\""}));
 

@@ -57,9 +57,13 @@ FakeSystem TypicalSystem()
         {QStringLiteral("/apps/relative.desktop"), PathKind::File},
         {QStringLiteral("/work dir/bin/run"), PathKind::Executable},
     };
-    system.onPath = {QStringLiteral("xdg-open"), QStringLiteral("gio"), QStringLiteral("xterm"),
-                     QStringLiteral("editor"), QStringLiteral("x-terminal-emulator"),
-                     QStringLiteral("xfce4-settings-manager"), QStringLiteral("gnome-control-center")};
+    system.onPath = {QStringLiteral("xdg-open"),
+                     QStringLiteral("gio"),
+                     QStringLiteral("xterm"),
+                     QStringLiteral("editor"),
+                     QStringLiteral("x-terminal-emulator"),
+                     QStringLiteral("xfce4-settings-manager"),
+                     QStringLiteral("gnome-control-center")};
     system.desktopFiles = {
         {QStringLiteral("/apps/edit.desktop"),
          QStringLiteral("[Desktop Entry]\nType=Application\nName=Edit\nExec=editor --new %F\nPath=/srv\n")},
@@ -70,8 +74,7 @@ FakeSystem TypicalSystem()
          QStringLiteral("[Desktop Entry]\nType=Application\nTryExec=gone\nExec=editor\n")},
         {QStringLiteral("/apps/term.desktop"),
          QStringLiteral("[Desktop Entry]\nType=Application\nExec=editor %f\nTerminal=true\n")},
-        {QStringLiteral("/apps/relative.desktop"),
-         QStringLiteral("[Desktop Entry]\nType=Application\nExec=bin/run\n")},
+        {QStringLiteral("/apps/relative.desktop"), QStringLiteral("[Desktop Entry]\nType=Application\nExec=bin/run\n")},
     };
     return system;
 }
@@ -105,30 +108,23 @@ TEST_P(LaunchPlanTest, PlansWhatAFileManagerWouldOpen)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaunchPlanTest,
     ::testing::Values(
-        PlanCase{"", "x", {}},
-        PlanCase{"http://e.org/?q=a b", "ignored", {Open("http://e.org/?q=a b")}},
-        PlanCase{"HTTPS://E.ORG", "", {Open("HTTPS://E.ORG")}},
-        PlanCase{"www.e.org", "", {Open("http://www.e.org")}},
-        PlanCase{"WWW.E.ORG", "", {Open("http://WWW.E.ORG")}},
-        PlanCase{"mailto:a@b.c", "", {Open("mailto:a@b.c")}},
+        PlanCase{"", "x", {}}, PlanCase{"http://e.org/?q=a b", "ignored", {Open("http://e.org/?q=a b")}},
+        PlanCase{"HTTPS://E.ORG", "", {Open("HTTPS://E.ORG")}}, PlanCase{"www.e.org", "", {Open("http://www.e.org")}},
+        PlanCase{"WWW.E.ORG", "", {Open("http://WWW.E.ORG")}}, PlanCase{"mailto:a@b.c", "", {Open("mailto:a@b.c")}},
         PlanCase{"file:///etc/hosts", "", {Open("file:///etc/hosts")}},
-        PlanCase{"/usr/bin/xterm", "-T \"a b\" 'c d' e\\ f $HOME", {{"/usr/bin/xterm", {"-T", "a b", "c d", "e f", "$HOME"}, {}}}},
+        PlanCase{"/usr/bin/xterm",
+                 "-T \"a b\" 'c d' e\\ f $HOME",
+                 {{"/usr/bin/xterm", {"-T", "a b", "c d", "e f", "$HOME"}, {}}}},
         PlanCase{"/usr/bin/xterm", "", {{"/usr/bin/xterm", {}, {}}}},
         PlanCase{"xterm", "-e top", {{"/usr/bin/xterm", {"-e", "top"}, {}}}},
-        PlanCase{"tool.sh", "a", {{"/work dir/tool.sh", {"a"}, {}}}},
-        PlanCase{"notes", "", {Open("/work dir/notes")}},
-        PlanCase{"/home/u/a b.pdf", "-p 3", {Open("/home/u/a b.pdf")}},
-        PlanCase{"/home/u", "", {Open("/home/u")}},
+        PlanCase{"tool.sh", "a", {{"/work dir/tool.sh", {"a"}, {}}}}, PlanCase{"notes", "", {Open("/work dir/notes")}},
+        PlanCase{"/home/u/a b.pdf", "-p 3", {Open("/home/u/a b.pdf")}}, PlanCase{"/home/u", "", {Open("/home/u")}},
         // An existing file wins over a look-alike address scheme.
-        PlanCase{"http:x", "", {Open("/work dir/http:x")}},
-        PlanCase{"/no/such/file", "", {}},
-        PlanCase{"no-such-program", "", {}},
-        PlanCase{"~/a b.pdf", "", {}},
-        PlanCase{"$HOME", "", {}},
+        PlanCase{"http:x", "", {Open("/work dir/http:x")}}, PlanCase{"/no/such/file", "", {}},
+        PlanCase{"no-such-program", "", {}}, PlanCase{"~/a b.pdf", "", {}}, PlanCase{"$HOME", "", {}},
         PlanCase{"/apps/edit.desktop", "'/x y' /z", {{"/usr/bin/editor", {"--new", "/x y", "/z"}, "/srv"}}},
         PlanCase{"/apps/EXEC.DESKTOP", "", {{"/usr/bin/xterm", {}, {}}}},
-        PlanCase{"/apps/site.desktop", "", {Open("https://e.org/")}},
-        PlanCase{"/apps/dir.desktop", "", {}},
+        PlanCase{"/apps/site.desktop", "", {Open("https://e.org/")}}, PlanCase{"/apps/dir.desktop", "", {}},
         PlanCase{"/apps/gone.desktop", "", {}},
         PlanCase{"/apps/term.desktop", "/f", {{"/usr/bin/x-terminal-emulator", {"-e", "/usr/bin/editor", "/f"}, {}}}},
         PlanCase{"/apps/relative.desktop", "", {{"/work dir/bin/run", {}, {}}}},
@@ -137,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"::{645FF040-5081-101B-9F08-00AA002F954E}", "", {Gio("trash:///")}},
         PlanCase{"::{208D2C60-3AEA-1069-A2D7-08002B30309D}", "", {Gio("network:///")}},
         PlanCase{"::{450D8FBA-AD25-11D0-98A8-0800361B1103}", "", {Open("/home/u/Dokumente")}},
-        PlanCase{"::{2227a280-3aea-1069-a2de-08002b30309d}", "",
-                 {{"/usr/bin/gnome-control-center", {"printers"}, {}}}},
+        PlanCase{"::{2227a280-3aea-1069-a2de-08002b30309d}", "", {{"/usr/bin/gnome-control-center", {"printers"}, {}}}},
         PlanCase{"::{21EC2020-3AEA-1069-A2DD-08002B30309D}", "", {{"/usr/bin/gnome-control-center", {}, {}}}},
         PlanCase{"::{00000000-0000-0000-0000-000000000000}", "", {Open("/home/u")}}));
 

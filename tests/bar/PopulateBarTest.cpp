@@ -318,11 +318,10 @@ TEST_F(PopulateBarTest, RowsThatRunOutBeforeTheCountEndTheLoops)
     {
         const StatementPtr any = db.Prepare(QStringLiteral("select 1;"));
         sqlite3 *handle = sqlite3_db_handle(any->Handle());
-        ASSERT_EQ(sqlite3_create_function(handle, "category_gate", 0, SQLITE_UTF8, &categoryBudget, Gate,
-                                          nullptr, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_create_function(handle, "entry_gate", 0, SQLITE_UTF8, &entryBudget, Gate, nullptr,
-                                          nullptr),
+        ASSERT_EQ(
+            sqlite3_create_function(handle, "category_gate", 0, SQLITE_UTF8, &categoryBudget, Gate, nullptr, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_create_function(handle, "entry_gate", 0, SQLITE_UTF8, &entryBudget, Gate, nullptr, nullptr),
                   SQLITE_OK);
     }
     db.Execute(QStringLiteral("create table category_rows (id integer primary key, name text, 排序 integer);"));

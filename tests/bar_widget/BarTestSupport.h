@@ -58,8 +58,8 @@ inline bool AreaHasColorNear(const QImage &image, const QRect &area, const QColo
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor seen = image.pixelColor(x, y);
-            if (std::abs(seen.red() - color.red()) <= tolerance && std::abs(seen.green() - color.green()) <= tolerance &&
-                std::abs(seen.blue() - color.blue()) <= tolerance)
+            if (std::abs(seen.red() - color.red()) <= tolerance && std::abs(seen.green() - color.green()) <= tolerance
+                && std::abs(seen.blue() - color.blue()) <= tolerance)
                 return true;
         }
     return false;

@@ -54,9 +54,9 @@ TEST(ImageListTest, ScalesToItsSizeAndCountsPositions)
 
 TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)
 {
-    ImageList list1, list2;
-    FillStockList(list2);
-    EntryIcons icons(list1, list2);
+    ImageList entryPictures, stockPictures;
+    FillStockList(stockPictures);
+    EntryIcons icons(entryPictures, stockPictures);
 
     struct Case {
         QString target;
@@ -78,17 +78,17 @@ TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)
     for (const Case &c : cases) {
         EXPECT_EQ(icons.AddEntryIcon(c.target), c.appended) << c.target.toStdString();
         if (!c.appended) {
-            EXPECT_EQ(list1.Count(), expectedCount) << c.target.toStdString();
+            EXPECT_EQ(entryPictures.Count(), expectedCount) << c.target.toStdString();
             continue;
         }
-        ASSERT_EQ(list1.Count(), ++expectedCount) << c.target.toStdString();
-        const QImage added = list1.GetImage(expectedCount - 1);
+        ASSERT_EQ(entryPictures.Count(), ++expectedCount) << c.target.toStdString();
+        const QImage added = entryPictures.GetImage(expectedCount - 1);
         if (c.stock >= 0)
             EXPECT_EQ(added.pixel(12, 12), StockColour(c.stock).rgb()) << c.target.toStdString();
         else
             EXPECT_EQ(added, *FileIcon(c.target)) << c.target.toStdString();
     }
-    EXPECT_EQ(list2.Count(), StockPictureCount);
+    EXPECT_EQ(stockPictures.Count(), StockPictureCount);
 }
 
 TEST(EntryIconsTest, StockPicturesComeFromTheResources)
@@ -97,11 +97,11 @@ TEST(EntryIconsTest, StockPicturesComeFromTheResources)
     EXPECT_EQ(StockPicturePath(7), QStringLiteral(":/stock/stock7.png"));
     if (!QFile::exists(StockPicturePath(0)))
         GTEST_SKIP() << "stock pictures are not linked into this build";
-    ImageList list2;
-    ASSERT_TRUE(LoadStockPictures(list2));
-    ASSERT_EQ(list2.Count(), StockPictureCount);
+    ImageList stockPictures;
+    ASSERT_TRUE(LoadStockPictures(stockPictures));
+    ASSERT_EQ(stockPictures.Count(), StockPictureCount);
     for (int i = 1; i < StockPictureCount; ++i)
-        EXPECT_NE(list2.GetImage(i), list2.GetImage(i - 1)) << i;
+        EXPECT_NE(stockPictures.GetImage(i), stockPictures.GetImage(i - 1)) << i;
 }
 
 TEST(EntryIconsTest, BarStartsWithTheHeaderBitmapOfTheResources)
@@ -142,11 +142,11 @@ TEST(BarPopulationTargetTest, PopulatesTheBarWithPicturesInBuildOrder)
     MakeStore(db, dir.filePath(QStringLiteral("gone.exe")));
 
     LauncherBar bar;
-    ImageList list1, list2;
-    FillStockList(list2);
-    EntryIcons icons(list1, list2);
+    ImageList entryPictures, stockPictures;
+    FillStockList(stockPictures);
+    EntryIcons icons(entryPictures, stockPictures);
     std::vector<BarEntry *> clicked;
-    BarPopulationTarget target(bar, list1, icons, [&](BarEntry *sender) { clicked.push_back(sender); });
+    BarPopulationTarget target(bar, entryPictures, icons, [&](BarEntry *sender) { clicked.push_back(sender); });
     PopulateBar(db, target);
 
     ASSERT_EQ(bar.HeaderCount(), 2);
@@ -165,10 +165,10 @@ TEST(BarPopulationTargetTest, PopulatesTheBarWithPicturesInBuildOrder)
     EXPECT_EQ(b.Button(0).ImageIndex, 1);
     EXPECT_EQ(b.Button(1).ImageIndex, 2);
     EXPECT_EQ(b.Button(2).ImageIndex, 3);
-    EXPECT_EQ(list1.Count(), 4);
-    EXPECT_EQ(list1.GetImage(2).pixel(12, 12), StockColour(7).rgb());
+    EXPECT_EQ(entryPictures.Count(), 4);
+    EXPECT_EQ(entryPictures.GetImage(2).pixel(12, 12), StockColour(7).rgb());
     for (const BarCategory *header : {&a, &b}) {
-        EXPECT_EQ(header->SmallImages, &list1);
+        EXPECT_EQ(header->SmallImages, &entryPictures);
         EXPECT_EQ(header->BackgroundStyle, BarBackgroundStyle::btTransparent);
         EXPECT_FALSE(header->AllowSelected());
     }
@@ -187,14 +187,14 @@ TEST(BarPopulationTargetTest, EmptyStoreLeavesNoActiveHeader)
     db.Execute(QStringLiteral("delete from 分类;"));
 
     LauncherBar bar;
-    ImageList list1, list2;
-    FillStockList(list2);
-    EntryIcons icons(list1, list2);
-    BarPopulationTarget target(bar, list1, icons, {});
+    ImageList entryPictures, stockPictures;
+    FillStockList(stockPictures);
+    EntryIcons icons(entryPictures, stockPictures);
+    BarPopulationTarget target(bar, entryPictures, icons, {});
     PopulateBar(db, target);
     EXPECT_EQ(bar.HeaderCount(), 0);
     EXPECT_EQ(bar.ActiveHeader(), -1);
-    EXPECT_EQ(list1.Count(), 0);
+    EXPECT_EQ(entryPictures.Count(), 0);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ using test::AreaHasColor;
 using test::Backdrop;
 using test::BarOnBackdrop;
 
-const QColor TileMark(255, 0, 0);  // first column of the test header bitmap
-const QColor TileBody(0, 0, 200);  // the rest of it
+const QColor TileMark(255, 0, 0); // first column of the test header bitmap
+const QColor TileBody(0, 0, 200); // the rest of it
 constexpr int TileWidth = 10;
 
 QImage TestHeaderBitmap()
@@ -206,8 +206,8 @@ struct ClickLog {
         for (int h = 0; h < bar.HeaderCount(); ++h)
             for (int b = 0; b < bar.Header(h).ButtonCount(); ++b)
                 bar.Header(h).Button(b).OnClick = [this, &bar](BarEntry *sender) {
-                    events.push_back("button " + std::to_string(sender->Header().Index()) + "." +
-                                     std::to_string(sender->Index()));
+                    events.push_back("button " + std::to_string(sender->Header().Index()) + "."
+                                     + std::to_string(sender->Index()));
                     selectedDuringClick = bar.SelectedButton();
                 };
     }

@@ -1,7 +1,7 @@
 # Driving the launcher probe (tests/window/LauncherProbe.cpp) from the
 # end-to-end scripts. Source after desktop.sh.
 #
-#   probe_start Form1 500 -670 174 673   # as a coprocess; id in PROBE_WINDOW
+#   probe_start ProbeWindow 500 -670 174 673   # as a coprocess; id in PROBE_WINDOW
 #   probe_ask pos                        # prints the probe's answer line
 
 PROBE_BIN="${TAVRIN_BINARY_DIR:-}/tests/window/launcher_probe"

@@ -10,7 +10,7 @@ desktop_start
 expect "work area leaves the tray panel out" "0 0 1920 1056" "$(desktop_work_area)"
 
 H=673
-probe_start Form1 500 $((3 - H)) 174 $H
+probe_start ProbeWindow 500 $((3 - H)) 174 $H
 expect "placed exactly, partly off the screen" "500 $((3 - H)) 174 $H" "$(win_geometry "$PROBE_WINDOW")"
 expect "dock window type" "_NET_WM_WINDOW_TYPE_DOCK" "$(net_wm_window_type "$PROBE_WINDOW")"
 state=$(net_wm_state "$PROBE_WINDOW")

@@ -10,7 +10,7 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/probe.sh"
 desktop_start
 W=174
 H=673
-probe_start Form1 600 300 $W $H
+probe_start ProbeWindow 600 300 $W $H
 id=$PROBE_WINDOW
 
 # ---- moves and snapping against the work area (bottom 24 px reserved) ----
@@ -25,34 +25,34 @@ expect "xwininfo agrees" "1916 300 $W $H" "$(win_geometry "$id")"
 
 # ---- hit test ----
 probe_ask move 700 $((3 - H)) >/dev/null
-expect "strip of a window hidden at the top" "name-at Form1|" "$(probe_ask name-at 750 2)"
+expect "strip of a window hidden at the top" "name-at ProbeWindow|" "$(probe_ask name-at 750 2)"
 expect "below the strip" "name-at |" "$(probe_ask name-at 750 3)"
 probe_ask move 1916 300 >/dev/null
-expect "strip of a window hidden at the right" "name-at Form1|" "$(probe_ask name-at 1919 400)"
+expect "strip of a window hidden at the right" "name-at ProbeWindow|" "$(probe_ask name-at 1919 400)"
 expect "left of that strip" "name-at |" "$(probe_ask name-at 1915 400)"
 
 probe_ask move 600 300 >/dev/null
-expect "inside the window" "name-at Form1|" "$(probe_ask name-at 700 500)"
+expect "inside the window" "name-at ProbeWindow|" "$(probe_ask name-at 700 500)"
 expect "rounded upper-left corner is cut" "name-at |" "$(probe_ask name-at 600 300)"
-expect "just inside the rounding" "name-at Form1|" "$(probe_ask name-at 602 300)"
-expect "lower-left corner is square" "name-at Form1|" "$(probe_ask name-at 600 $((300 + H - 1)))"
+expect "just inside the rounding" "name-at ProbeWindow|" "$(probe_ask name-at 602 300)"
+expect "lower-left corner is square" "name-at ProbeWindow|" "$(probe_ask name-at 600 $((300 + H - 1)))"
 expect "the desktop" "name-at |" "$(probe_ask name-at 100 100)"
 
 probe_ask menu 650 400 >/dev/null
 expect_soon "over our own open menu" "name-at ProbeMenu|" probe_ask name-at 660 410
 probe_ask close-menu >/dev/null
-expect_soon "menu closed" "name-at Form1|" probe_ask name-at 660 410
+expect_soon "menu closed" "name-at ProbeWindow|" probe_ask name-at 660 410
 
 # ---- layer: not on top sits among ordinary windows, on top above them ----
 probe_ask ontop 0 >/dev/null
 other_window_start Covering 650 350 300 200
 expect_soon "another program's window covering ours" "name-at |" probe_ask name-at 700 400
-expect "uncovered part" "name-at Form1|" "$(probe_ask name-at 620 320)"
+expect "uncovered part" "name-at ProbeWindow|" "$(probe_ask name-at 620 320)"
 before=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_CLASS)
 probe_ask ontop 1 >/dev/null
 expect_soon_contains "stay on top asks for ABOVE" _NET_WM_STATE_ABOVE net_wm_state "$id"
-expect_soon "on top of the covering window" "name-at Form1|" probe_ask name-at 700 400
-expect "same native window" "$id" "$(wait_for_window Form1)"
+expect_soon "on top of the covering window" "name-at ProbeWindow|" probe_ask name-at 700 400
+expect "same native window" "$id" "$(wait_for_window ProbeWindow)"
 expect "window type and class unchanged" "$before" "$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_CLASS)"
 probe_ask ontop 0 >/dev/null
 expect_soon_lacks "not on top drops ABOVE" _NET_WM_STATE_ABOVE net_wm_state "$id"

@@ -23,9 +23,9 @@ bool AreaHasColour(const QImage &image, const QRect &area, const QColor &colour,
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                    std::abs(pixel.blue() - colour.blue()) <=
-                tolerance)
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                <= tolerance)
                 return true;
         }
     }
@@ -209,14 +209,14 @@ TEST_F(SkinnedMenuTest, PressOnItsOwnCornerKeepsTheMenuOpenButOutsideClosesIt)
     Show(m_menu, at);
     const QPoint corner(0, 0);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
-        QMouseEvent press(type, QPointF(corner), QPointF(m_menu.mapToGlobal(corner)), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
+        QMouseEvent press(type, QPointF(corner), QPointF(m_menu.mapToGlobal(corner)), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(&m_menu, &press);
         EXPECT_TRUE(m_menu.isVisible()) << "event type " << int(type);
     }
     const QPoint outside(-20, -20);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(outside), QPointF(m_menu.mapToGlobal(outside)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(outside), QPointF(m_menu.mapToGlobal(outside)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&m_menu, &press);
     EXPECT_FALSE(m_menu.isVisible());
 }

@@ -74,15 +74,15 @@ TEST(CursorFile, TurnsTheAndMaskIntoTransparency)
     EXPECT_EQ(frame.hotspotX, 3);
     // top row: AND 1 1 0 0, XOR 0 0 1 1 -> clear, clear, white, white
     // bottom row: AND 0 0 1 1, XOR 0 1 0 1 -> black, white, clear, inverted (black)
-    const std::vector<std::uint32_t> expected = {0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu,
-                                                 0xFF000000u, 0xFFFFFFFFu, 0, 0xFF000000u};
+    const std::vector<std::uint32_t> expected = {0,           0,           0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                 0xFF000000u, 0xFFFFFFFFu, 0,           0xFF000000u};
     EXPECT_EQ(frame.image.pixels, expected);
 }
 
 TEST(CursorFile, KeepsPngImagesEncoded)
 {
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                 0, 0, 0, 48, 0, 0, 0, 48, 8, 6, 0, 0, 0};
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                 'R',  0,   0,   0,   48,   0,    0,    0,    48, 8, 6, 0,  0,   0};
     Bytes file;
     test::PutU16(file, 0);
     test::PutU16(file, 1);
@@ -181,7 +181,12 @@ TEST(CursorFile, HostileFilesGiveNoCursor)
         {"rates shorter than the steps", test::MakeAni({frame, frame}, 5, {1}, {})},
         {"step count overflows", test::MakeAni({frame}, 5, {}, {0}, 1, 0xFFFFFFFF)},
         {"frame that is no icon", test::MakeAni({test::MakeSolidBmp(2, 2, 0)}, 5, {}, {})},
-        {"RIFF of another kind", [] { Bytes b = test::MakeAni({}, 1, {}, {}); b[8] = 'W'; return b; }()},
+        {"RIFF of another kind",
+         [] {
+             Bytes b = test::MakeAni({}, 1, {}, {});
+             b[8] = 'W';
+             return b;
+         }()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

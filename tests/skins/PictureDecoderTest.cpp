@@ -150,7 +150,12 @@ TEST(BmpReader, RefusesWhatIsNotAnUncompressedBmpOrLiesAboutItsSize)
     } cases[] = {
         {"empty", {}},
         {"JPEG bytes", test::MakeSolidJpeg(4, 4, 0)},
-        {"not BM", [&] { Bytes b = good; b[1] = 'A'; return b; }()},
+        {"not BM",
+         [&] {
+             Bytes b = good;
+             b[1] = 'A';
+             return b;
+         }()},
         {"truncated pixels", Bytes(good.begin(), good.end() - 1)},
         {"header only", Bytes(good.begin(), good.begin() + 30)},
         {"pixel offset past the end", patched(10, 0x7FFFFFFF)},
@@ -163,8 +168,18 @@ TEST(BmpReader, RefusesWhatIsNotAnUncompressedBmpOrLiesAboutItsSize)
         {"huge width", patched(18, 0x40000000)},
         {"huge height", patched(22, 0x7FFFFFFF)},
         {"RLE8", patched(30, 1)},
-        {"bit count 7", [&] { Bytes b = good; b[28] = 7; return b; }()},
-        {"two planes", [&] { Bytes b = good; b[26] = 2; return b; }()},
+        {"bit count 7",
+         [&] {
+             Bytes b = good;
+             b[28] = 7;
+             return b;
+         }()},
+        {"two planes",
+         [&] {
+             Bytes b = good;
+             b[26] = 2;
+             return b;
+         }()},
         // A 52-byte header has no room for an alpha mask, and the file ends
         // right after it.
         {"52-byte header asking for an alpha mask",

@@ -68,7 +68,10 @@ std::vector<int> FirstN(int n)
 class SkinLoaderTest : public testing::Test {
 protected:
     const QString name = QStringLiteral("春草绿");
-    QString SkinFile(const QString &file) const { return folder.Path() + QStringLiteral("/skins/") + name + '/' + file; }
+    QString SkinFile(const QString &file) const
+    {
+        return folder.Path() + QStringLiteral("/skins/") + name + '/' + file;
+    }
     void SetUp() override { test::MakeCompleteSkin(folder.Path(), name); }
 
     test::CurrentFolder folder;
@@ -95,8 +98,8 @@ TEST_F(SkinLoaderTest, ACompleteSkinSetsEverythingInOrder)
     EXPECT_EQ(targets.Targets(Call::Picture), FirstN(16));
 
     // Each colour target got the value of its key.
-    const std::vector<std::uint32_t> expected = {1, 2, 3, 0xFF, 0xFF00000F, 6, 0xFF000008,
-                                                 0xFF, 0xFF, 3, 0xFF00000F, 0xFF, 0xFF000008, 0xFF};
+    const std::vector<std::uint32_t> expected = {1,    2,    3, 0xFF,       0xFF00000F, 6,          0xFF000008,
+                                                 0xFF, 0xFF, 3, 0xFF00000F, 0xFF,       0xFF000008, 0xFF};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(std::uint32_t(targets.calls[2 + i].color), expected[i]) << "colour step " << i;
 
@@ -225,7 +228,8 @@ TEST_F(SkinLoaderTest, AMissingSkinDirectoryEmptiesTheCursorAndStops)
 TEST_F(SkinLoaderTest, TheNameIsUsedAsItIs)
 {
     // An empty name reads straight from "skins".
-    test::WriteBytes(folder.Path() + QStringLiteral("/skins/config.ini"), test::MakeConfigIni(test::CompleteSkinColors()));
+    test::WriteBytes(folder.Path() + QStringLiteral("/skins/config.ini"),
+                     test::MakeConfigIni(test::CompleteSkinColors()));
     LoadSkin(targets, QString(), false);
     EXPECT_EQ(targets.Count(Call::Color), 14);
     EXPECT_EQ(targets.Count(Call::Picture), 0);
@@ -241,9 +245,9 @@ TEST_F(SkinLoaderTest, TheNameIsUsedAsItIs)
 
 TEST(SkinLoaderTables, KeysAndFilesAreTheSkinFormat)
 {
-    const std::vector<const char16_t *> keys = {u"标题栏字体色", u"分类栏字体色", u"按钮字体色", u"按钮背景色",
-                                                u"按钮边框色",   u"按下时背景",   u"焦点按钮字体色", u"按钮背景色",
-                                                u"按钮背景色",   u"按钮字体色",   u"按钮边框色",   u"按钮背景色",
+    const std::vector<const char16_t *> keys = {u"标题栏字体色",   u"分类栏字体色", u"按钮字体色",     u"按钮背景色",
+                                                u"按钮边框色",     u"按下时背景",   u"焦点按钮字体色", u"按钮背景色",
+                                                u"按钮背景色",     u"按钮字体色",   u"按钮边框色",     u"按钮背景色",
                                                 u"焦点按钮字体色", u"按钮背景色"};
     ASSERT_EQ(SkinColorSteps().size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -9,13 +9,20 @@ using namespace tavrin;
 TEST(IntegerText, AcceptsTheDocumentedSyntax)
 {
     const std::vector<std::pair<QString, int>> cases = {
-        {QStringLiteral("673"), 673},      {QStringLiteral("   42"), 42},
-        {QStringLiteral("+7"), 7},         {QStringLiteral("-670"), -670},
-        {QStringLiteral("0"), 0},          {QStringLiteral("010"), 10},
-        {QStringLiteral("$1F"), 31},       {QStringLiteral("x1f"), 31},
-        {QStringLiteral("X1F"), 31},       {QStringLiteral("0x1F"), 31},
-        {QStringLiteral("0X1f"), 31},      {QStringLiteral("-$10"), -16},
-        {QStringLiteral("$FFFFFFFF"), -1}, {QStringLiteral("2147483647"), 2147483647},
+        {QStringLiteral("673"), 673},
+        {QStringLiteral("   42"), 42},
+        {QStringLiteral("+7"), 7},
+        {QStringLiteral("-670"), -670},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("010"), 10},
+        {QStringLiteral("$1F"), 31},
+        {QStringLiteral("x1f"), 31},
+        {QStringLiteral("X1F"), 31},
+        {QStringLiteral("0x1F"), 31},
+        {QStringLiteral("0X1f"), 31},
+        {QStringLiteral("-$10"), -16},
+        {QStringLiteral("$FFFFFFFF"), -1},
+        {QStringLiteral("2147483647"), 2147483647},
         {QStringLiteral("-2147483648"), -2147483647 - 1},
     };
     for (const auto &[text, value] : cases) {
@@ -27,10 +34,20 @@ TEST(IntegerText, AcceptsTheDocumentedSyntax)
 TEST(IntegerText, RejectsEverythingElseWithTheConversionMessage)
 {
     const QStringList bad = {
-        QString(),         QStringLiteral("12 "),  QStringLiteral("abc"), QStringLiteral("12.0"),
-        QStringLiteral("-"), QStringLiteral("$"),  QStringLiteral("0x"),  QStringLiteral("1 2"),
-        QStringLiteral("\t5"), QStringLiteral("2147483648"), QStringLiteral("-2147483649"),
-        QStringLiteral("$100000000"), QStringLiteral("#12"), QStringLiteral("--1"),
+        QString(),
+        QStringLiteral("12 "),
+        QStringLiteral("abc"),
+        QStringLiteral("12.0"),
+        QStringLiteral("-"),
+        QStringLiteral("$"),
+        QStringLiteral("0x"),
+        QStringLiteral("1 2"),
+        QStringLiteral("\t5"),
+        QStringLiteral("2147483648"),
+        QStringLiteral("-2147483649"),
+        QStringLiteral("$100000000"),
+        QStringLiteral("#12"),
+        QStringLiteral("--1"),
     };
     for (const QString &text : bad) {
         SCOPED_TRACE(text.toStdString());

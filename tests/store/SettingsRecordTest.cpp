@@ -21,12 +21,12 @@ public:
     int WindowWidth() const override { return 174; }
     int PrimaryScreenWidth() const override { return screenWidth; }
     void RemoveContextMenu() override { calls << QStringLiteral("no menu"); }
-    void ToggleStayOnTop() override { calls << QStringLiteral("N5"); }
-    void ToggleSavePosition() override { calls << QStringLiteral("N3"); }
+    void ToggleStayOnTop() override { calls << QStringLiteral("stay on top"); }
+    void ToggleSavePosition() override { calls << QStringLiteral("save position"); }
 };
 
 QStringList RunSettingsPass(const QString &rowsSql, QString *error = nullptr,
-                const QString &columns = QStringLiteral("title, 皮肤, height, n1, n2, n3, n4, menu"))
+                            const QString &columns = QStringLiteral("title, 皮肤, height, n1, n2, n3, n4, menu"))
 {
     CurrentTempFolder folder;
     Database db;
@@ -63,7 +63,7 @@ TEST(SettingsRecord, AppliesFieldsInOrder)
          {"title T", "skin S", "height 600", "top 0", "left -5"}},
         {"both flags, stay on top first",
          QStringLiteral("insert into 设置 values('T', 'S', '600', '', '', '1', '1', '1');"),
-         {"title T", "skin S", "height 600", "top 20", "left 830", "N5", "N3"}},
+         {"title T", "skin S", "height 600", "top 20", "left 830", "stay on top", "save position"}},
         {"menu flag off removes the menu and ignores the flags",
          QStringLiteral("insert into 设置 values('T', 'S', '600', '', '', '1', '1', '0');"),
          {"title T", "skin S", "height 600", "top 20", "left 830", "no menu"}},
@@ -76,8 +76,8 @@ TEST(SettingsRecord, AppliesFieldsInOrder)
         {"every row is applied",
          QStringLiteral("insert into 设置 values('A', 'a', '600', '', '', '1', '0', '1'),"
                         "('B', 'b', '500', '7', '9', '1', '0', '1');"),
-         {"title A", "skin a", "height 600", "top 20", "left 830", "N5",
-          "title B", "skin b", "height 500", "top 7", "left 9", "N5"}},
+         {"title A", "skin a", "height 600", "top 20", "left 830", "stay on top", "title B", "skin b", "height 500",
+          "top 7", "left 9", "stay on top"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,11 +88,13 @@ TEST(SettingsRecord, AppliesFieldsInOrder)
 TEST(SettingsRecord, ConversionFailureStopsThePassKeepingWhatWasApplied)
 {
     QString error;
-    EXPECT_EQ(RunSettingsPass(QStringLiteral("insert into 设置 values('T', 'S', '60x', '', '', '1', '1', '1');"), &error),
-              (QStringList{"title T", "skin S"}));
+    EXPECT_EQ(
+        RunSettingsPass(QStringLiteral("insert into 设置 values('T', 'S', '60x', '', '', '1', '1', '1');"), &error),
+        (QStringList{"title T", "skin S"}));
     EXPECT_EQ(error, QStringLiteral("''60x'' is not a valid integer value"));
 
-    EXPECT_EQ(RunSettingsPass(QStringLiteral("insert into 设置 values('T', 'S', '600', '5', 'left', '1', '1', '1');"), &error),
+    EXPECT_EQ(RunSettingsPass(QStringLiteral("insert into 设置 values('T', 'S', '600', '5', 'left', '1', '1', '1');"),
+                              &error),
               (QStringList{"title T", "skin S", "height 600", "top 5"}));
     EXPECT_EQ(error, QStringLiteral("''left'' is not a valid integer value"));
 
@@ -105,6 +107,6 @@ TEST(SettingsRecord, MissingColumnsReadAsEmpty)
 {
     QString error;
     EXPECT_EQ(RunSettingsPass(QStringLiteral("insert into 设置 values('T', 'S', '600', '', '', '1', '1');"), &error,
-                  QStringLiteral("title, 皮肤, height, n1, n2, n3, n4")),
+                              QStringLiteral("title, 皮肤, height, n1, n2, n3, n4")),
               (QStringList{"title T", "skin S", "height 600", "top 20", "left 830", "no menu"}));
 }

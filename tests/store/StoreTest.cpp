@@ -14,11 +14,10 @@ using namespace tavrin;
 
 namespace {
 
-const char *Schema =
-    "create table 设置(title, 皮肤, height, n1, n2, n3, n4, menu);"
-    "insert into 设置 values('Tavrin', '', '600', '', '', '0', '0', '1');"
-    "create table 分类(id integer primary key, name, 排序);"
-    "create table 软件(id integer primary key, name, target, params, 分类, 排序);";
+const char *Schema = "create table 设置(title, 皮肤, height, n1, n2, n3, n4, menu);"
+                     "insert into 设置 values('Tavrin', '', '600', '', '', '0', '0', '1');"
+                     "create table 分类(id integer primary key, name, 排序);"
+                     "create table 软件(id integer primary key, name, target, params, 分类, 排序);";
 
 QString MessageOf(const std::function<void()> &action)
 {
@@ -64,13 +63,11 @@ TEST(Store, FailuresCarrySqliteMessages)
         db.Execute(QString::fromUtf8(Schema));
     };
     const std::vector<Case> cases = {
-        {"not a database", writeBytes(QByteArray(4096, 'x')),
-         [](Database &db) { db.Prepare(sql::SelectSettings); },
+        {"not a database", writeBytes(QByteArray(4096, 'x')), [](Database &db) { db.Prepare(sql::SelectSettings); },
          QStringLiteral("SQLite3 error: file is not a database")},
         {"syntax error", schema, [](Database &db) { db.Execute(QStringLiteral("selec 1;")); },
          QStringLiteral("SQLite3 error: near \"selec\": syntax error")},
-        {"missing column", schema,
-         [](Database &db) { db.Execute(QStringLiteral("update 设置 set nope=1;")); },
+        {"missing column", schema, [](Database &db) { db.Execute(QStringLiteral("update 设置 set nope=1;")); },
          QStringLiteral("SQLite3 error: no such column: nope")},
     };
     for (const Case &c : cases) {
@@ -251,5 +248,10 @@ TEST(Store, NextRaisesOnACorruptFileInsteadOfEndingQuietly)
     Database db;
     db.Open(QStringLiteral("data.db"));
     StatementPtr st = db.Prepare(QStringLiteral("select * from big;"));
-    EXPECT_THROW({ while (st->Next()) {} }, StoreError);
+    EXPECT_THROW(
+        {
+            while (st->Next()) {
+            }
+        },
+        StoreError);
 }

@@ -9,12 +9,9 @@ namespace tavrin {
 std::ostream &operator<<(std::ostream &out, DockEdge edge)
 {
     switch (edge) {
-    case DockEdge::None:
-        return out << "None";
-    case DockEdge::Top:
-        return out << "Top";
-    case DockEdge::Right:
-        return out << "Right";
+    case DockEdge::None: return out << "None";
+    case DockEdge::Top: return out << "Top";
+    case DockEdge::Right: return out << "Right";
     }
     return out;
 }
@@ -22,12 +19,9 @@ std::ostream &operator<<(std::ostream &out, DockEdge edge)
 std::ostream &operator<<(std::ostream &out, TimerCommand command)
 {
     switch (command) {
-    case TimerCommand::Keep:
-        return out << "Keep";
-    case TimerCommand::Start:
-        return out << "Start";
-    case TimerCommand::Stop:
-        return out << "Stop";
+    case TimerCommand::Keep: return out << "Keep";
+    case TimerCommand::Start: return out << "Start";
+    case TimerCommand::Stop: return out << "Stop";
     }
     return out;
 }
@@ -107,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"top 1, hovered, snaps to 0", At(500, 1), true, 0, Unchanged, TimerCommand::Stop},
         HoverCase{"hidden at top, strip touched", At(500, 3 - H), true, 0, Unchanged, TimerCommand::Stop},
         HoverCase{"top, not hovered: no move", At(500, 0), false, Unchanged, Unchanged, TimerCommand::Start},
-        HoverCase{"right, hovered: Left set, Top alone", At(ScreenWidth - 4, 300), true, Unchanged,
-                  ScreenWidth - W, TimerCommand::Stop},
+        HoverCase{"right, hovered: Left set, Top alone", At(ScreenWidth - 4, 300), true, Unchanged, ScreenWidth - W,
+                  TimerCommand::Stop},
         HoverCase{"right, not hovered: no move", At(ScreenWidth - W, 300), false, Unchanged, Unchanged,
                   TimerCommand::Start},
-        HoverCase{"beyond the primary display, hovered", At(ScreenWidth + 500, 300), true, Unchanged,
-                  ScreenWidth - W, TimerCommand::Stop}));
+        HoverCase{"beyond the primary display, hovered", At(ScreenWidth + 500, 300), true, Unchanged, ScreenWidth - W,
+                  TimerCommand::Stop}));
 
 // ---- hide tick ---------------------------------------------------------
 
@@ -170,17 +164,17 @@ TEST_P(ShowCommandTable, CorrectsPositionsOffTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ShowCommandTable,
-    ::testing::Values(
-        ShowCase{"in view: nothing", At(500, 300), Unchanged, Unchanged},
-        ShowCase{"hidden at the top", At(500, 3 - H), 2, Unchanged},
-        ShowCase{"top -1", At(500, -1), 2, Unchanged},
-        ShowCase{"top 0 is left alone", At(500, 0), Unchanged, Unchanged},
-        ShowCase{"top at the screen height is left alone", At(500, ScreenHeight), Unchanged, Unchanged},
-        ShowCase{"top below the screen", At(500, ScreenHeight + 1), 2, Unchanged},
-        ShowCase{"hidden at the right", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - W - 20},
-        ShowCase{"left at ScreenWidth - 10 is left alone", At(ScreenWidth - 10, 300), Unchanged, Unchanged},
-        ShowCase{"left at ScreenWidth - 9", At(ScreenWidth - 9, 300), Unchanged, ScreenWidth - W - 20},
-        ShowCase{"hidden at both", At(ScreenWidth - 4, 3 - H), 2, ScreenWidth - W - 20}));
+    ::testing::Values(ShowCase{"in view: nothing", At(500, 300), Unchanged, Unchanged},
+                      ShowCase{"hidden at the top", At(500, 3 - H), 2, Unchanged},
+                      ShowCase{"top -1", At(500, -1), 2, Unchanged},
+                      ShowCase{"top 0 is left alone", At(500, 0), Unchanged, Unchanged},
+                      ShowCase{"top at the screen height is left alone", At(500, ScreenHeight), Unchanged, Unchanged},
+                      ShowCase{"top below the screen", At(500, ScreenHeight + 1), 2, Unchanged},
+                      ShowCase{"hidden at the right", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - W - 20},
+                      ShowCase{"left at ScreenWidth - 10 is left alone", At(ScreenWidth - 10, 300), Unchanged,
+                               Unchanged},
+                      ShowCase{"left at ScreenWidth - 9", At(ScreenWidth - 9, 300), Unchanged, ScreenWidth - W - 20},
+                      ShowCase{"hidden at both", At(ScreenWidth - 4, 3 - H), 2, ScreenWidth - W - 20}));
 
 } // namespace
 } // namespace tavrin

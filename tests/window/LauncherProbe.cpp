@@ -129,9 +129,8 @@ private:
             Reply(QStringLiteral("ok"));
         } else if (command == QLatin1String("show")) {
             window_.show();
-            QTimer::singleShot(0, &window_, [this] {
-                tavrin::x11::SetStayOnTop(&window_, tavrin::x11::StaysOnTop(&window_));
-            });
+            QTimer::singleShot(0, &window_,
+                               [this] { tavrin::x11::SetStayOnTop(&window_, tavrin::x11::StaysOnTop(&window_)); });
             Reply(QStringLiteral("ok"));
         } else if (command == QLatin1String("menu")) {
             menu_ = std::make_unique<QMenu>();
@@ -145,7 +144,11 @@ private:
             Reply(QStringLiteral("ok"));
         } else if (command == QLatin1String("workarea")) {
             const QRect area = tavrin::x11::WorkArea(&window_);
-            Reply(QStringLiteral("workarea %1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
+            Reply(QStringLiteral("workarea %1 %2 %3 %4")
+                      .arg(area.x())
+                      .arg(area.y())
+                      .arg(area.width())
+                      .arg(area.height()));
         } else if (command == QLatin1String("screen")) {
             const QSize size = tavrin::x11::PrimaryScreenSize();
             Reply(QStringLiteral("screen %1 %2").arg(size.width()).arg(size.height()));

@@ -18,15 +18,14 @@ using namespace tavrin;
 
 namespace {
 
-const char *Schema =
-    "create table 设置(title, 皮肤, height, n1, n2, n3, n4, menu);"
-    "create table 分类(id integer primary key, name, 排序);"
-    "create table 软件(id integer primary key, name, target, params, 分类, 排序);"
-    "insert into 分类(name, 排序) values('Bob''s tools', 2), ('网址', 1);"
-    "insert into 软件(name, target, params, 分类, 排序) values"
-    "  ('Debian', 'https://www.debian.org/', '', '网址', 1),"
-    "  ('etc', '/etc', '', 'Bob''s tools', 1),"
-    "  ('bin', '/missing/nothing', '', 'Bob''s tools', 2);";
+const char *Schema = "create table 设置(title, 皮肤, height, n1, n2, n3, n4, menu);"
+                     "create table 分类(id integer primary key, name, 排序);"
+                     "create table 软件(id integer primary key, name, target, params, 分类, 排序);"
+                     "insert into 分类(name, 排序) values('Bob''s tools', 2), ('网址', 1);"
+                     "insert into 软件(name, target, params, 分类, 排序) values"
+                     "  ('Debian', 'https://www.debian.org/', '', '网址', 1),"
+                     "  ('etc', '/etc', '', 'Bob''s tools', 1),"
+                     "  ('bin', '/missing/nothing', '', 'Bob''s tools', 2);";
 
 void WriteStore(const char *settingsRow)
 {
@@ -146,7 +145,8 @@ TEST(LauncherWindow, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
         int headers;
     };
     const std::vector<Case> cases = {
-        {"empty folder", nullptr, QStringLiteral("SQLite3 error: no such table: 设置"), QStringLiteral("Tavrin"), 673, 0},
+        {"empty folder", nullptr, QStringLiteral("SQLite3 error: no such table: 设置"), QStringLiteral("Tavrin"), 673,
+         0},
         {"bad height", "'T', 'S', '60 0', '', '', '1', '1', '1'",
          QStringLiteral("''60 0'' is not a valid integer value"), QStringLiteral("T"), 673, 0},
     };
@@ -218,4 +218,16 @@ TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
     EXPECT_TRUE(f.form.close());
     EXPECT_EQ(StoredText("n1"), QStringLiteral("-597"));
     EXPECT_EQ(StoredText("n2"), QStringLiteral("250"));
+}
+
+TEST(LauncherWindow, HeightsTheWindowSystemCannotTakeAreClampedNotRefused)
+{
+    LauncherWindow form;
+    const std::vector<std::pair<int, int>> cases = {{0, 1},         {-5, 1},        {1, 1},         {600, 600},
+                                                    {32767, 32767}, {32768, 32767}, {100000, 32767}};
+    for (const auto &[asked, expected] : cases) {
+        form.SetWindowHeight(asked);
+        EXPECT_EQ(form.height(), expected) << "asked for " << asked;
+        EXPECT_EQ(Part(form, "bottomStrip")->geometry().bottom(), expected - 1) << "laid out for " << asked;
+    }
 }

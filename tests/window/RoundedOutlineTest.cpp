@@ -18,14 +18,25 @@ TEST(RoundedOutline, RoundsTheUpperCornersAndKeepsTheLowerSquare)
     };
     const Pixel pixels[] = {
         // upper-left corner: rows 0 and 1 are cut, row 2 on is whole
-        {0, 0, false}, {1, 0, false}, {2, 0, true}, {0, 1, false}, {1, 1, true}, {0, 2, true},
+        {0, 0, false},
+        {1, 0, false},
+        {2, 0, true},
+        {0, 1, false},
+        {1, 1, true},
+        {0, 2, true},
         // upper-right corner: the rectangle ends one past the window, so
         // only the last column of the first row is cut
-        {173, 0, false}, {172, 0, true}, {173, 1, true},
+        {173, 0, false},
+        {172, 0, true},
+        {173, 1, true},
         // lower corners are square
-        {0, 672, true}, {173, 672, true},
+        {0, 672, true},
+        {173, 672, true},
         // the middle and the edges
-        {87, 0, true}, {0, 336, true}, {173, 336, true}, {87, 672, true},
+        {87, 0, true},
+        {0, 336, true},
+        {173, 336, true},
+        {87, 672, true},
     };
     for (const Pixel &p : pixels)
         EXPECT_EQ(outline.contains(QPoint(p.x, p.y)), p.inside) << p.x << "," << p.y;

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"top-right corner snaps on both axes", {1740, 5}, Launcher, BottomPanelArea, {1746, 0}},
         SnapCase{"hidden at the top is left alone", {500, 3 - 673}, Launcher, BottomPanelArea, {500, -670}},
         SnapCase{"hidden at the right is left alone", {1916, 300}, Launcher, BottomPanelArea, {1916, 300}},
-        SnapCase{"hidden at the top-right: only the top is far", {1746, -670}, Launcher, BottomPanelArea,
-                 {1746, -670}},
+        SnapCase{"hidden at the top-right: only the top is far", {1746, -670}, Launcher, BottomPanelArea, {1746, -670}},
         SnapCase{"origin is exempt", {0, 0}, Launcher, QRect(4, 6, 1000, 800), {0, 0}},
         SnapCase{"one pixel off the origin snaps", {1, 0}, Launcher, QRect(4, 6, 1000, 800), {4, 6}},
         SnapCase{"offset area left", {105, 300}, Launcher, OffsetArea, {100, 300}},
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 174 wide in a 180-wide area: the left test puts it at 100, then the
         // right test (on the same axis, later) moves it to 106.
         SnapCase{"right test overrides left test", {103, 300}, Launcher, QRect(100, 40, 180, 900), {106, 300}},
-        SnapCase{"bottom test overrides top test", {300, 43}, QSize(174, 100), QRect(100, 40, 800, 105),
-                 {300, 45}}));
+        SnapCase{"bottom test overrides top test", {300, 43}, QSize(174, 100), QRect(100, 40, 800, 105), {300, 45}}));
 
 } // namespace
 } // namespace tavrin

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t kIconFrames = 0x1; // AF_ICON: frames are .cur/.ico data
 constexpr std::uint32_t kSequenced = 0x2;  // AF_SEQUENCE: a "seq " chunk is present
 
-void Chunk(ByteWriter& out, const char (&tag)[5], const QByteArray& body)
+void Chunk(ByteWriter &out, const char (&tag)[5], const QByteArray &body)
 {
     out.Tag(tag);
     out.U32(static_cast<std::uint32_t>(body.size()));
@@ -21,7 +21,7 @@ void Chunk(ByteWriter& out, const char (&tag)[5], const QByteArray& body)
         out.U8(0);
 }
 
-QByteArray DwordTable(const std::vector<int>& values)
+QByteArray DwordTable(const std::vector<int> &values)
 {
     ByteWriter table;
     for (int value : values)
@@ -31,7 +31,7 @@ QByteArray DwordTable(const std::vector<int>& values)
 
 } // namespace
 
-QByteArray EncodeAni(const AnimatedCursor& cursor)
+QByteArray EncodeAni(const AnimatedCursor &cursor)
 {
     if (cursor.frames.empty() || cursor.sequence.size() != cursor.rates.size())
         throw std::invalid_argument("animated cursor needs frames and one rate per step");
@@ -49,7 +49,7 @@ QByteArray EncodeAni(const AnimatedCursor& cursor)
 
     ByteWriter frames;
     frames.Tag("fram");
-    for (const Canvas& frame : cursor.frames)
+    for (const Canvas &frame : cursor.frames)
         Chunk(frames, "icon", EncodeCur(frame, cursor.hotspotX, cursor.hotspotY));
 
     ByteWriter form;

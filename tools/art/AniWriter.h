@@ -13,13 +13,13 @@
 namespace tavrin::art {
 
 struct AnimatedCursor {
-    std::vector<Canvas> frames;  // all of the same size
+    std::vector<Canvas> frames; // all of the same size
     int hotspotX = 0;
     int hotspotY = 0;
-    std::vector<int> sequence;   // frame index shown at each step
-    std::vector<int> rates;      // duration of each step in 1/60 s
+    std::vector<int> sequence; // frame index shown at each step
+    std::vector<int> rates;    // duration of each step in 1/60 s
 };
 
-QByteArray EncodeAni(const AnimatedCursor& cursor);
+QByteArray EncodeAni(const AnimatedCursor &cursor);
 
 } // namespace tavrin::art

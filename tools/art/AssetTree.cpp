@@ -32,24 +32,24 @@ struct LookNames {
 
 LookNames DefaultNames()
 {
-    return LookNames{"title_left.jpg",       "title_middle.jpg",    "title_right.jpg",   "border_left.jpg",
-                     "border_right.jpg",     "bottom_left.jpg",     "bottom_middle.jpg", "bottom_right.jpg",
-                     "background.jpg",       "close_normal.bmp",    "close_enter.bmp",   "close_down.bmp",
+    return LookNames{"title_left.jpg",      "title_middle.jpg",   "title_right.jpg",   "border_left.jpg",
+                     "border_right.jpg",    "bottom_left.jpg",    "bottom_middle.jpg", "bottom_right.jpg",
+                     "background.jpg",      "close_normal.bmp",   "close_enter.bmp",   "close_down.bmp",
                      "minimize_normal.bmp", "minimize_enter.bmp", "minimize_down.bmp", "header.bmp"};
 }
 
 LookNames SkinNames()
 {
-    const auto u = [](const char* text) { return QString::fromUtf8(text); };
-    return LookNames{u("顶边_左.jpg"),    u("顶边_中.jpg"),     u("顶边_右.jpg"),       u("边框_左.jpg"),
-                     u("边框_右.jpg"),    u("底边_左.jpg"),     u("底边_中.jpg"),       u("底边_右.jpg"),
-                     u("背景.jpg"),       u("关闭over.bmp"),    u("关闭on.bmp"),        u("关闭down.bmp"),
-                     u("最小化over.bmp"), u("最小化on.bmp"),    u("最小化down.bmp"),    u("分类栏.bmp")};
+    const auto u = [](const char *text) { return QString::fromUtf8(text); };
+    return LookNames{u("顶边_左.jpg"),    u("顶边_中.jpg"),  u("顶边_右.jpg"),    u("边框_左.jpg"),
+                     u("边框_右.jpg"),    u("底边_左.jpg"),  u("底边_中.jpg"),    u("底边_右.jpg"),
+                     u("背景.jpg"),       u("关闭over.bmp"), u("关闭on.bmp"),     u("关闭down.bmp"),
+                     u("最小化over.bmp"), u("最小化on.bmp"), u("最小化down.bmp"), u("分类栏.bmp")};
 }
 
-void AddLook(std::vector<AssetFile>& files, const QString& folder, const LookNames& names, const Theme& theme)
+void AddLook(std::vector<AssetFile> &files, const QString &folder, const LookNames &names, const Theme &theme)
 {
-    const auto add = [&](const QString& name, QByteArray data) {
+    const auto add = [&](const QString &name, QByteArray data) {
         files.push_back(AssetFile{folder + "/" + name, std::move(data)});
     };
     add(names.titleLeft, EncodeJpeg(TitleLeft(theme)));
@@ -70,22 +70,24 @@ void AddLook(std::vector<AssetFile>& files, const QString& folder, const LookNam
     add(names.header, EncodeBmp24(HeaderBar(theme)));
 }
 
-void AddIcons(std::vector<AssetFile>& files)
+void AddIcons(std::vector<AssetFile> &files)
 {
     const Canvas large = ApplicationIcon(48);
     const Canvas medium = ApplicationIcon(32);
     const Canvas small = ApplicationIcon(16);
-    files.push_back(AssetFile{"icons/tavrin.ico",
-                              EncodeIco({{&large, IconDepth::Palette256}, {&medium, IconDepth::Palette256},
-                                         {&small, IconDepth::Palette256}, {&large, IconDepth::Argb32},
-                                         {&medium, IconDepth::Argb32}, {&small, IconDepth::Argb32}})});
+    files.push_back(AssetFile{"icons/tavrin.ico", EncodeIco({{&large, IconDepth::Palette256},
+                                                             {&medium, IconDepth::Palette256},
+                                                             {&small, IconDepth::Palette256},
+                                                             {&large, IconDepth::Argb32},
+                                                             {&medium, IconDepth::Argb32},
+                                                             {&small, IconDepth::Argb32}})});
     files.push_back(AssetFile{"icons/tavrin-48.png", EncodePng(large)});
     files.push_back(AssetFile{"icons/tavrin-32.png", EncodePng(medium)});
     files.push_back(AssetFile{"icons/tavrin-16.png", EncodePng(small)});
     files.push_back(AssetFile{"icons/tray_placeholder.png", EncodePng(TrayPlaceholder())});
 }
 
-void AddStockPictures(std::vector<AssetFile>& files)
+void AddStockPictures(std::vector<AssetFile> &files)
 {
     const std::vector<Canvas> pictures = StockPictures();
     for (std::size_t index = 0; index < pictures.size(); ++index)
@@ -103,7 +105,7 @@ TextEncoding ConfigEncoding(std::size_t skinIndex)
     }
 }
 
-void AddSkins(std::vector<AssetFile>& files)
+void AddSkins(std::vector<AssetFile> &files)
 {
     const std::vector<SkinTheme> skins = SkinThemes();
     for (std::size_t index = 0; index < skins.size(); ++index) {
@@ -118,10 +120,10 @@ void AddSkins(std::vector<AssetFile>& files)
 
 // The Qt resource list of everything compiled into the program: the
 // default look, the icons and the stock pictures (skins stay on disk).
-QByteArray ResourceList(const std::vector<AssetFile>& files)
+QByteArray ResourceList(const std::vector<AssetFile> &files)
 {
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const AssetFile& file : files) {
+    for (const AssetFile &file : files) {
         if (file.path.startsWith("skins/"))
             continue;
         text += "    <file>" + file.path.toUtf8() + "</file>\n";
@@ -143,10 +145,10 @@ std::vector<AssetFile> BuildAssetTree()
     return files;
 }
 
-void WriteAssetTree(const std::vector<AssetFile>& files, const QString& directory)
+void WriteAssetTree(const std::vector<AssetFile> &files, const QString &directory)
 {
     const QDir root(directory);
-    for (const AssetFile& file : files) {
+    for (const AssetFile &file : files) {
         const QString path = root.filePath(file.path);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             throw std::runtime_error("cannot create the folder of " + path.toStdString());

@@ -21,6 +21,6 @@ std::vector<AssetFile> BuildAssetTree();
 
 // Writes the tree under directory, creating folders as needed. Throws
 // std::runtime_error when a file cannot be written.
-void WriteAssetTree(const std::vector<AssetFile>& files, const QString& directory);
+void WriteAssetTree(const std::vector<AssetFile> &files, const QString &directory);
 
 } // namespace tavrin::art

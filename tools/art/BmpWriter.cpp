@@ -4,7 +4,7 @@
 
 namespace tavrin::art {
 
-QByteArray EncodeBmp24(const Canvas& canvas)
+QByteArray EncodeBmp24(const Canvas &canvas)
 {
     const int rowBytes = (canvas.Width() * 3 + 3) / 4 * 4;
     const std::uint32_t imageBytes = static_cast<std::uint32_t>(rowBytes * canvas.Height());

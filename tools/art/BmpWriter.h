@@ -8,6 +8,6 @@ namespace tavrin::art {
 
 // An uncompressed 24-bit Windows bitmap: file header, BITMAPINFOHEADER,
 // bottom-up rows of blue, green, red padded to four bytes. Alpha is dropped.
-QByteArray EncodeBmp24(const Canvas& canvas);
+QByteArray EncodeBmp24(const Canvas &canvas);
 
 } // namespace tavrin::art

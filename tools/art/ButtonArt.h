@@ -10,7 +10,7 @@ namespace tavrin::art {
 
 enum class ButtonState { Normal = 0, Enter = 1, Down = 2 };
 
-Canvas MinimiseButton(const Theme& theme, ButtonState state);
-Canvas CloseButton(const Theme& theme, ButtonState state);
+Canvas MinimiseButton(const Theme &theme, ButtonState state);
+Canvas CloseButton(const Theme &theme, ButtonState state);
 
 } // namespace tavrin::art

@@ -23,12 +23,12 @@ public:
         U16(static_cast<std::uint16_t>(value >> 16));
     }
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
-    void Bytes(const QByteArray& data) { bytes_.append(data); }
+    void Bytes(const QByteArray &data) { bytes_.append(data); }
     // A four-character code such as "RIFF".
     void Tag(const char (&tag)[5]) { bytes_.append(tag, 4); }
 
     int Size() const { return static_cast<int>(bytes_.size()); }
-    const QByteArray& Data() const { return bytes_; }
+    const QByteArray &Data() const { return bytes_; }
 
 private:
     QByteArray bytes_;

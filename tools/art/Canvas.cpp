@@ -29,15 +29,13 @@ Paint LinearGradient(Point p0, Rgba c0, Point p1, Rgba c1)
 
 Paint RadialGradient(Point centre, double radius, Rgba inner, Rgba outer)
 {
-    return [=](double x, double y) {
-        return Mix(inner, outer, Clamp01(std::hypot(x - centre.x, y - centre.y) / radius));
-    };
+    return
+        [=](double x, double y) { return Mix(inner, outer, Clamp01(std::hypot(x - centre.x, y - centre.y) / radius)); };
 }
 
 Canvas::Canvas(int width, int height, Rgba background)
-    : width_(width)
-    , height_(height)
-    , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
+    : width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
 {
 }
 
@@ -68,7 +66,7 @@ void Canvas::Blend(int x, int y, Rgba colour, double coverage)
                   (colour.b * alpha + under.b * keep) / outAlpha, outAlpha});
 }
 
-void Canvas::Fill(const Shape& shape, const Paint& paint, double opacity)
+void Canvas::Fill(const Shape &shape, const Paint &paint, double opacity)
 {
     for (int py = 0; py < height_; ++py) {
         for (int px = 0; px < width_; ++px) {
@@ -90,7 +88,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, double opacity)
     }
 }
 
-void Canvas::Render(const std::function<Rgba(double x, double y)>& pixelColour)
+void Canvas::Render(const std::function<Rgba(double x, double y)> &pixelColour)
 {
     constexpr double count = kSubsamples * kSubsamples;
     for (int py = 0; py < height_; ++py) {
@@ -98,8 +96,8 @@ void Canvas::Render(const std::function<Rgba(double x, double y)>& pixelColour)
             Rgba sum{0.0, 0.0, 0.0, 0.0};
             for (int sy = 0; sy < kSubsamples; ++sy) {
                 for (int sx = 0; sx < kSubsamples; ++sx) {
-                    const Rgba c = pixelColour((px + (sx + 0.5) / kSubsamples) / scale_,
-                                               (py + (sy + 0.5) / kSubsamples) / scale_);
+                    const Rgba c =
+                        pixelColour((px + (sx + 0.5) / kSubsamples) / scale_, (py + (sy + 0.5) / kSubsamples) / scale_);
                     sum.r += c.r * c.a;
                     sum.g += c.g * c.a;
                     sum.b += c.b * c.a;
@@ -115,7 +113,7 @@ void Canvas::Render(const std::function<Rgba(double x, double y)>& pixelColour)
     }
 }
 
-void Canvas::Draw(const Canvas& other, int x, int y)
+void Canvas::Draw(const Canvas &other, int x, int y)
 {
     for (int oy = 0; oy < other.Height(); ++oy) {
         for (int ox = 0; ox < other.Width(); ++ox) {

@@ -37,14 +37,14 @@ public:
     void Blend(int x, int y, Rgba colour, double coverage = 1.0);
 
     // Fills the inside of shape with paint; opacity scales the paint's alpha.
-    void Fill(const Shape& shape, const Paint& paint, double opacity = 1.0);
-    void Fill(const Shape& shape, Rgba colour) { Fill(shape, Solid(colour)); }
+    void Fill(const Shape &shape, const Paint &paint, double opacity = 1.0);
+    void Fill(const Shape &shape, Rgba colour) { Fill(shape, Solid(colour)); }
 
     // Every pixel gets pixelColour evaluated at subsample points, averaged.
-    void Render(const std::function<Rgba(double x, double y)>& pixelColour);
+    void Render(const std::function<Rgba(double x, double y)> &pixelColour);
 
     // Places other with its top-left corner at (x, y), source-over.
-    void Draw(const Canvas& other, int x, int y);
+    void Draw(const Canvas &other, int x, int y);
 
 private:
     int width_;

@@ -18,8 +18,7 @@ double SmoothStep(double edge0, double edge1, double x)
 
 Rgba Hex(std::uint32_t rrggbb, double alpha)
 {
-    return Rgba{((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0,
-                (rrggbb & 0xFF) / 255.0, alpha};
+    return Rgba{((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0, (rrggbb & 0xFF) / 255.0, alpha};
 }
 
 Rgba WithAlpha(Rgba colour, double alpha)
@@ -30,8 +29,8 @@ Rgba WithAlpha(Rgba colour, double alpha)
 
 Rgba Mix(Rgba from, Rgba to, double t)
 {
-    return Rgba{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return Rgba{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
 }
 
 Rgba Lighten(Rgba colour, double amount)
@@ -100,7 +99,7 @@ std::uint8_t ToByte(double channel)
 std::uint32_t ToBgrValue(Rgba colour)
 {
     return static_cast<std::uint32_t>(ToByte(colour.b)) << 16 | static_cast<std::uint32_t>(ToByte(colour.g)) << 8
-        | ToByte(colour.r);
+           | ToByte(colour.r);
 }
 
 } // namespace tavrin::art

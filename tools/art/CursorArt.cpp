@@ -22,7 +22,7 @@ Shape Arrow()
                     {x + 12.4, y + 12.1}});
 }
 
-Canvas Frame(const Theme& theme, double glow)
+Canvas Frame(const Theme &theme, double glow)
 {
     Canvas canvas(kSize, kSize);
     const Shape arrow = Arrow();
@@ -53,7 +53,7 @@ Canvas Frame(const Theme& theme, double glow)
 
 } // namespace
 
-AnimatedCursor SkinCursor(const Theme& theme)
+AnimatedCursor SkinCursor(const Theme &theme)
 {
     AnimatedCursor cursor;
     constexpr std::array<double, 4> glows{0.0, 0.35, 0.7, 1.0};

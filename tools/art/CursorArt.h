@@ -12,6 +12,6 @@ namespace tavrin::art {
 constexpr int kCursorHotspotX = 3;
 constexpr int kCursorHotspotY = 3;
 
-AnimatedCursor SkinCursor(const Theme& theme);
+AnimatedCursor SkinCursor(const Theme &theme);
 
 } // namespace tavrin::art

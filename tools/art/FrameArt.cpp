@@ -25,7 +25,7 @@ Rgba Banded(double distance, Rgba outer, Rgba inner, Rgba face)
 
 } // namespace
 
-Rgba TitleColour(const Theme& theme, double y)
+Rgba TitleColour(const Theme &theme, double y)
 {
     const double t = Clamp01((y - 2.0) / (kTitleHeight - 2.0));
     Rgba colour = Mix(theme.titleTop, theme.titleBottom, t);
@@ -34,7 +34,7 @@ Rgba TitleColour(const Theme& theme, double y)
     return colour;
 }
 
-Canvas TitleLeft(const Theme& theme)
+Canvas TitleLeft(const Theme &theme)
 {
     Canvas canvas(75, kTitleHeight);
     const Shape corner = RoundRect(0.0, 0.0, 400.0, 400.0, kCornerRadius);
@@ -44,14 +44,14 @@ Canvas TitleLeft(const Theme& theme)
     return canvas;
 }
 
-Canvas TitleMiddle(const Theme& theme)
+Canvas TitleMiddle(const Theme &theme)
 {
     Canvas canvas(75, kTitleHeight);
     canvas.Render([&](double, double y) { return Banded(-y, theme.outline, theme.innerLine, TitleColour(theme, y)); });
     return canvas;
 }
 
-Canvas TitleRight(const Theme& theme)
+Canvas TitleRight(const Theme &theme)
 {
     constexpr int width = 120;
     Canvas canvas(width, kTitleHeight);
@@ -68,7 +68,7 @@ Canvas TitleRight(const Theme& theme)
     return canvas;
 }
 
-Canvas BorderLeft(const Theme& theme)
+Canvas BorderLeft(const Theme &theme)
 {
     Canvas canvas(8, 18);
     canvas.Render([&](double x, double) {
@@ -78,14 +78,14 @@ Canvas BorderLeft(const Theme& theme)
     return canvas;
 }
 
-Canvas BorderRight(const Theme& theme)
+Canvas BorderRight(const Theme &theme)
 {
     Canvas canvas(8, 18);
     canvas.Render([&](double x, double) { return Banded(x - 8.0, theme.edge, theme.sideAccent, theme.side); });
     return canvas;
 }
 
-Canvas BottomLeft(const Theme& theme)
+Canvas BottomLeft(const Theme &theme)
 {
     Canvas canvas(8, 8);
     const Shape corner = RoundRect(0.0, -400.0, 400.0, 8.0, 0.0);
@@ -98,14 +98,14 @@ Canvas BottomLeft(const Theme& theme)
     return canvas;
 }
 
-Canvas BottomMiddle(const Theme& theme)
+Canvas BottomMiddle(const Theme &theme)
 {
     Canvas canvas(50, 8);
     canvas.Render([&](double, double y) { return Banded(y - 8.0, theme.edge, theme.sideAccent, theme.side); });
     return canvas;
 }
 
-Canvas BottomRight(const Theme& theme)
+Canvas BottomRight(const Theme &theme)
 {
     Canvas canvas(8, 8);
     const Shape corner = RoundRect(-400.0, -400.0, 8.0, 8.0, 0.0);
@@ -113,7 +113,7 @@ Canvas BottomRight(const Theme& theme)
     return canvas;
 }
 
-Canvas Background(const Theme& theme)
+Canvas Background(const Theme &theme)
 {
     constexpr int width = 160;
     constexpr int height = 138;
@@ -145,7 +145,7 @@ Canvas Background(const Theme& theme)
         // Distance along the rising diagonal; lines of equal value rise to the right.
         const double along = sx * 0.55 + sy * 0.835;
         double light = 0.0;
-        for (const Streak& streak : streaks) {
+        for (const Streak &streak : streaks) {
             const double offset = (along - streak.centre) / streak.width;
             light += streak.strength * std::exp(-offset * offset * 2.0);
         }
@@ -158,7 +158,7 @@ Canvas Background(const Theme& theme)
     return canvas;
 }
 
-Canvas HeaderBar(const Theme& theme)
+Canvas HeaderBar(const Theme &theme)
 {
     constexpr int width = 158;
     constexpr int height = 25;

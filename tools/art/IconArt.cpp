@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kIconUnits = 48.0;
 
-void Sphere(Canvas& canvas, Point centre, double radius, Rgba light, Rgba deep, double outlineWidth)
+void Sphere(Canvas &canvas, Point centre, double radius, Rgba light, Rgba deep, double outlineWidth)
 {
     const Shape ball = Circle(centre.x, centre.y, radius);
     canvas.Fill(Inflate(ball, outlineWidth), Lighten(deep, -0.45));
@@ -34,8 +34,8 @@ Canvas ApplicationIcon(int size)
     canvas.Fill(ring, LinearGradient({12.0, 4.0}, Hex(0x7FD2FF), {36.0, 44.0}, Hex(0x0A4FB8)));
     // The ring's glass: a bright crescent on the upper half.
     const Shape upper = Intersect(ring, Ellipse(centre.x, 15.0, 17.0, 10.5));
-    canvas.Fill(upper, LinearGradient({0.0, 4.5}, WithAlpha(Hex(0xFFFFFF), 0.8), {0.0, 24.0},
-                                      WithAlpha(Hex(0xFFFFFF), 0.05)));
+    canvas.Fill(upper,
+                LinearGradient({0.0, 4.5}, WithAlpha(Hex(0xFFFFFF), 0.8), {0.0, 24.0}, WithAlpha(Hex(0xFFFFFF), 0.05)));
     canvas.Fill(Intersect(ring, Circle(centre.x, centre.y + 14.0, 12.0)), WithAlpha(Hex(0x7FE4FF), 0.3));
 
     const double ball = size <= 16 ? 7.2 : 6.6;

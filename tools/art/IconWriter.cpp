@@ -32,7 +32,7 @@ std::array<PaletteEntry, 256> FixedPalette()
     return palette;
 }
 
-std::uint8_t NearestIndex(const std::array<PaletteEntry, 256>& palette, Rgba colour)
+std::uint8_t NearestIndex(const std::array<PaletteEntry, 256> &palette, Rgba colour)
 {
     const int r = ToByte(colour.r);
     const int g = ToByte(colour.g);
@@ -40,7 +40,7 @@ std::uint8_t NearestIndex(const std::array<PaletteEntry, 256>& palette, Rgba col
     int best = 0;
     int bestDistance = 1 << 30;
     for (int i = 0; i < 240; ++i) {
-        const PaletteEntry& p = palette[static_cast<std::size_t>(i)];
+        const PaletteEntry &p = palette[static_cast<std::size_t>(i)];
         const int dr = r - p.r;
         const int dg = g - p.g;
         const int db = b - p.b;
@@ -58,7 +58,7 @@ bool IsTransparent(Rgba colour)
     return ToByte(colour.a) < 128;
 }
 
-void WriteMask(ByteWriter& out, const Canvas& canvas)
+void WriteMask(ByteWriter &out, const Canvas &canvas)
 {
     const int rowBytes = (canvas.Width() + 31) / 32 * 4;
     for (int y = canvas.Height() - 1; y >= 0; --y) {
@@ -79,7 +79,7 @@ int BitsOf(IconDepth depth)
 
 } // namespace
 
-QByteArray EncodeIconDib(const Canvas& canvas, IconDepth depth)
+QByteArray EncodeIconDib(const Canvas &canvas, IconDepth depth)
 {
     const int bits = BitsOf(depth);
     const int colourRowBytes = (canvas.Width() * bits + 31) / 32 * 4;
@@ -100,7 +100,7 @@ QByteArray EncodeIconDib(const Canvas& canvas, IconDepth depth)
 
     if (depth == IconDepth::Palette256) {
         const auto palette = FixedPalette();
-        for (const PaletteEntry& p : palette) {
+        for (const PaletteEntry &p : palette) {
             out.U8(p.b);
             out.U8(p.g);
             out.U8(p.r);
@@ -133,20 +133,20 @@ QByteArray EncodeIconDib(const Canvas& canvas, IconDepth depth)
 namespace {
 
 struct DirectoryEntry {
-    const Canvas* canvas;
+    const Canvas *canvas;
     std::uint16_t planesOrHotspotX;
     std::uint16_t bitsOrHotspotY;
     QByteArray data;
 };
 
-QByteArray EncodeDirectory(std::uint16_t type, const std::vector<DirectoryEntry>& entries)
+QByteArray EncodeDirectory(std::uint16_t type, const std::vector<DirectoryEntry> &entries)
 {
     ByteWriter out;
     out.U16(0);
     out.U16(type);
     out.U16(static_cast<std::uint16_t>(entries.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(entries.size());
-    for (const DirectoryEntry& entry : entries) {
+    for (const DirectoryEntry &entry : entries) {
         out.U8(static_cast<std::uint8_t>(entry.canvas->Width() >= 256 ? 0 : entry.canvas->Width()));
         out.U8(static_cast<std::uint8_t>(entry.canvas->Height() >= 256 ? 0 : entry.canvas->Height()));
         out.U8(0); // 256 or more colours
@@ -157,24 +157,24 @@ QByteArray EncodeDirectory(std::uint16_t type, const std::vector<DirectoryEntry>
         out.U32(offset);
         offset += static_cast<std::uint32_t>(entry.data.size());
     }
-    for (const DirectoryEntry& entry : entries)
+    for (const DirectoryEntry &entry : entries)
         out.Bytes(entry.data);
     return out.Data();
 }
 
 } // namespace
 
-QByteArray EncodeIco(const std::vector<IconImage>& images)
+QByteArray EncodeIco(const std::vector<IconImage> &images)
 {
     std::vector<DirectoryEntry> entries;
-    for (const IconImage& image : images) {
+    for (const IconImage &image : images) {
         entries.push_back(DirectoryEntry{image.canvas, 1, static_cast<std::uint16_t>(BitsOf(image.depth)),
                                          EncodeIconDib(*image.canvas, image.depth)});
     }
     return EncodeDirectory(1, entries);
 }
 
-QByteArray EncodeCur(const Canvas& canvas, int hotspotX, int hotspotY)
+QByteArray EncodeCur(const Canvas &canvas, int hotspotX, int hotspotY)
 {
     std::vector<DirectoryEntry> entries;
     entries.push_back(DirectoryEntry{&canvas, static_cast<std::uint16_t>(hotspotX),

@@ -18,14 +18,14 @@ enum class IconDepth {
 };
 
 struct IconImage {
-    const Canvas* canvas = nullptr;
+    const Canvas *canvas = nullptr;
     IconDepth depth = IconDepth::Argb32;
 };
 
-QByteArray EncodeIconDib(const Canvas& canvas, IconDepth depth);
+QByteArray EncodeIconDib(const Canvas &canvas, IconDepth depth);
 // An .ico file holding the images in the given order.
-QByteArray EncodeIco(const std::vector<IconImage>& images);
+QByteArray EncodeIco(const std::vector<IconImage> &images);
 // A .cur file holding one 32-bit image with its hotspot.
-QByteArray EncodeCur(const Canvas& canvas, int hotspotX, int hotspotY);
+QByteArray EncodeCur(const Canvas &canvas, int hotspotX, int hotspotY);
 
 } // namespace tavrin::art

@@ -22,14 +22,14 @@ constexpr int kQuality = 92;
 
 } // namespace
 
-QByteArray EncodeJpeg(const Canvas& canvas)
+QByteArray EncodeJpeg(const Canvas &canvas)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     errors.error_exit = ThrowJpegError;
 
-    unsigned char* buffer = nullptr;
+    unsigned char *buffer = nullptr;
     unsigned long size = 0;
     QByteArray result;
     try {
@@ -61,7 +61,7 @@ QByteArray EncodeJpeg(const Canvas& canvas)
             jpeg_write_scanlines(&info, rows, 1);
         }
         jpeg_finish_compress(&info);
-        result = QByteArray(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+        result = QByteArray(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
     } catch (...) {
         jpeg_destroy_compress(&info);
         std::free(buffer);

@@ -7,7 +7,7 @@
 
 namespace tavrin::art {
 
-QImage ToImage(const Canvas& canvas)
+QImage ToImage(const Canvas &canvas)
 {
     QImage image(canvas.Width(), canvas.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < canvas.Height(); ++y) {
@@ -19,7 +19,7 @@ QImage ToImage(const Canvas& canvas)
     return image;
 }
 
-QByteArray EncodePng(const Canvas& canvas)
+QByteArray EncodePng(const Canvas &canvas)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

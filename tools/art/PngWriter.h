@@ -8,8 +8,8 @@
 namespace tavrin::art {
 
 // The canvas as a 32-bit ARGB image (straight alpha).
-QImage ToImage(const Canvas& canvas);
+QImage ToImage(const Canvas &canvas);
 // A PNG with alpha, without text or time chunks.
-QByteArray EncodePng(const Canvas& canvas);
+QByteArray EncodePng(const Canvas &canvas);
 
 } // namespace tavrin::art

@@ -13,16 +13,16 @@ namespace {
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
 
-QByteArray Iconv(const QByteArray& utf8, const char* target)
+QByteArray Iconv(const QByteArray &utf8, const char *target)
 {
     iconv_t converter = iconv_open(target, "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("iconv cannot convert to ") + target);
     QByteArray input = utf8;
     QByteArray output(input.size() * 4 + 16, '\0');
-    char* in = input.data();
+    char *in = input.data();
     std::size_t inLeft = static_cast<std::size_t>(input.size());
-    char* out = output.data();
+    char *out = output.data();
     std::size_t outLeft = static_cast<std::size_t>(output.size());
     const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
     const int error = errno;
@@ -49,7 +49,7 @@ QString ColourText(std::uint32_t value, int form)
     }
 }
 
-std::vector<ConfigEntry> SkinColourEntries(const Theme& theme, int variant)
+std::vector<ConfigEntry> SkinColourEntries(const Theme &theme, int variant)
 {
     const Rgba white = Hex(0xFFFFFF);
     const Rgba titleText = Luminance(theme.titleTop) < 0.42 ? white : Lighten(theme.outline, -0.25);
@@ -60,38 +60,33 @@ std::vector<ConfigEntry> SkinColourEntries(const Theme& theme, int variant)
     const Rgba pressedBackground = Mix(theme.headerLight, white, 0.4);
     const Rgba focusText = theme.outline;
 
-    const std::vector<std::pair<const char*, Rgba>> keys{
-        {"标题栏字体色", titleText},       {"分类栏字体色", headerText},
-        {"按钮字体色", buttonText},         {"按钮背景色", buttonBackground},
-        {"按钮边框色", buttonBorder},       {"按下时背景", pressedBackground},
+    const std::vector<std::pair<const char *, Rgba>> keys{
+        {"标题栏字体色", titleText},      {"分类栏字体色", headerText}, {"按钮字体色", buttonText},
+        {"按钮背景色", buttonBackground}, {"按钮边框色", buttonBorder}, {"按下时背景", pressedBackground},
         {"焦点按钮字体色", focusText},
     };
     std::vector<ConfigEntry> entries;
     int form = variant;
-    for (const auto& [key, colour] : keys)
+    for (const auto &[key, colour] : keys)
         entries.push_back(ConfigEntry{QString::fromUtf8(key), ColourText(ToBgrValue(colour), form++)});
     return entries;
 }
 
-QString SkinConfigText(const std::vector<ConfigEntry>& entries)
+QString SkinConfigText(const std::vector<ConfigEntry> &entries)
 {
     QString text = QStringLiteral("[Tavrin]\r\n");
-    for (const ConfigEntry& entry : entries)
+    for (const ConfigEntry &entry : entries)
         text += entry.key + QLatin1Char('=') + entry.value + QStringLiteral("\r\n");
     return text;
 }
 
-QByteArray EncodeText(const QString& text, TextEncoding encoding)
+QByteArray EncodeText(const QString &text, TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8:
-        return text.toUtf8();
-    case TextEncoding::Utf8WithBom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case TextEncoding::Utf16LeWithBom:
-        return QByteArray("\xFF\xFE", 2) + Iconv(text.toUtf8(), "UTF-16LE");
-    case TextEncoding::Gb18030:
-        return Iconv(text.toUtf8(), "GB18030");
+    case TextEncoding::Utf8: return text.toUtf8();
+    case TextEncoding::Utf8WithBom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LeWithBom: return QByteArray("\xFF\xFE", 2) + Iconv(text.toUtf8(), "UTF-16LE");
+    case TextEncoding::Gb18030: return Iconv(text.toUtf8(), "GB18030");
     }
     throw std::invalid_argument("unknown text encoding");
 }

@@ -24,13 +24,13 @@ struct ConfigEntry {
 
 // The seven keys and their values for a theme; variant picks the mix of
 // text forms so different skins exercise different spellings.
-std::vector<ConfigEntry> SkinColourEntries(const Theme& theme, int variant);
+std::vector<ConfigEntry> SkinColourEntries(const Theme &theme, int variant);
 
 // "[Tavrin]" and key=value lines, CRLF line ends.
-QString SkinConfigText(const std::vector<ConfigEntry>& entries);
+QString SkinConfigText(const std::vector<ConfigEntry> &entries);
 
 // Throws std::runtime_error when a character cannot be encoded.
-QByteArray EncodeText(const QString& text, TextEncoding encoding);
+QByteArray EncodeText(const QString &text, TextEncoding encoding);
 
 // The colour value written as text in one of the accepted forms.
 QString ColourText(std::uint32_t value, int form);

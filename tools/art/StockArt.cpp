@@ -20,14 +20,14 @@ Point OnCircle(Point centre, double radius, double degrees)
 }
 
 // A bright band over the upper part of a shape, as on glass or plastic.
-void Gloss(Canvas& canvas, const Shape& shape, double top, double bottom, double strength)
+void Gloss(Canvas &canvas, const Shape &shape, double top, double bottom, double strength)
 {
-    canvas.Fill(Intersect(shape, RoundRect(-100.0, top, 100.0, bottom, 0.0)),
-                LinearGradient({0.0, top}, WithAlpha(Hex(0xFFFFFF), strength), {0.0, bottom},
-                               WithAlpha(Hex(0xFFFFFF), 0.0)));
+    canvas.Fill(
+        Intersect(shape, RoundRect(-100.0, top, 100.0, bottom, 0.0)),
+        LinearGradient({0.0, top}, WithAlpha(Hex(0xFFFFFF), strength), {0.0, bottom}, WithAlpha(Hex(0xFFFFFF), 0.0)));
 }
 
-void DrawMonitor(Canvas& canvas, double dx)
+void DrawMonitor(Canvas &canvas, double dx)
 {
     const Shape bezel = RoundRect(2.0 + dx, 3.0, 22.0 + dx, 17.5, 1.6);
     const Shape screen = RoundRect(3.6 + dx, 4.6, 20.4 + dx, 15.6, 0.6);
@@ -107,8 +107,8 @@ Canvas ControlPanelPicture()
     // Pie chart with the orange slice pulled out a little.
     const Point centre{9.0, 11.8};
     const Shape pie = Circle(centre.x, centre.y, 4.6);
-    const Shape slice = Polygon({centre, OnCircle(centre, 9.0, -75.0), OnCircle(centre, 9.0, -35.0),
-                                 OnCircle(centre, 9.0, 5.0)});
+    const Shape slice =
+        Polygon({centre, OnCircle(centre, 9.0, -75.0), OnCircle(centre, 9.0, -35.0), OnCircle(centre, 9.0, 5.0)});
     canvas.Fill(Inflate(Subtract(pie, slice), 0.4), Hex(0x123E86));
     canvas.Fill(Subtract(pie, slice), RadialGradient({7.5, 10.0}, 6.0, Hex(0x6FA8F5), Hex(0x1C54B8)));
     const Shape piece = Translate(Intersect(pie, slice), 0.9, -0.7);
@@ -216,10 +216,9 @@ Canvas RecycleBinPicture()
     for (int arrow = 0; arrow < 3; ++arrow) {
         const double start = -90.0 + arrow * 120.0 + 14.0;
         const double end = start + 64.0;
-        const Shape arc = Intersect(
-            Outline(Circle(centre.x, centre.y, radius), 1.5),
-            Polygon({centre, OnCircle(centre, 9.0, start), OnCircle(centre, 9.0, (start + end) / 2.0),
-                     OnCircle(centre, 9.0, end)}));
+        const Shape arc = Intersect(Outline(Circle(centre.x, centre.y, radius), 1.5),
+                                    Polygon({centre, OnCircle(centre, 9.0, start),
+                                             OnCircle(centre, 9.0, (start + end) / 2.0), OnCircle(centre, 9.0, end)}));
         canvas.Fill(arc, blue);
         // The head at the arc's end, pointing along the turn.
         const Point tip = OnCircle(centre, radius, end + 32.0);

@@ -9,14 +9,14 @@
 
 namespace tavrin::art {
 
-Canvas WebBrowserPicture();    // 0: blue "e" with a yellow ring
-Canvas FolderPicture();        // 1: yellow folder
-Canvas ComputerPicture();      // 2: flat monitor
-Canvas ControlPanelPicture();  // 3: window with a pie chart
-Canvas DocumentsPicture();     // 4: sheet with a picture and text
-Canvas PrintersPicture();      // 5: printer
-Canvas NetworkPicture();       // 6: monitor with a globe
-Canvas RecycleBinPicture();    // 7: translucent bin with three arrows
+Canvas WebBrowserPicture();   // 0: blue "e" with a yellow ring
+Canvas FolderPicture();       // 1: yellow folder
+Canvas ComputerPicture();     // 2: flat monitor
+Canvas ControlPanelPicture(); // 3: window with a pie chart
+Canvas DocumentsPicture();    // 4: sheet with a picture and text
+Canvas PrintersPicture();     // 5: printer
+Canvas NetworkPicture();      // 6: monitor with a globe
+Canvas RecycleBinPicture();   // 7: translucent bin with three arrows
 
 std::vector<Canvas> StockPictures();
 

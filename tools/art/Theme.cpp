@@ -33,7 +33,7 @@ Theme DefaultTheme()
 
 namespace {
 
-Rgba Turn(Rgba colour, const Recolouring& recolouring)
+Rgba Turn(Rgba colour, const Recolouring &recolouring)
 {
     Hsv hsv = ToHsv(colour);
     // Whites and greys keep their brightness; coloured parts darken or brighten.
@@ -44,7 +44,7 @@ Rgba Turn(Rgba colour, const Recolouring& recolouring)
     return FromHsv(hsv, colour.a);
 }
 
-PlateTones Turn(const PlateTones& tones, const Recolouring& recolouring)
+PlateTones Turn(const PlateTones &tones, const Recolouring &recolouring)
 {
     return PlateTones{Turn(tones.light, recolouring), Turn(tones.deep, recolouring), Turn(tones.outline, recolouring),
                       Turn(tones.glyphOutline, recolouring)};
@@ -52,10 +52,10 @@ PlateTones Turn(const PlateTones& tones, const Recolouring& recolouring)
 
 } // namespace
 
-Theme Recoloured(const Theme& base, const Recolouring& recolouring)
+Theme Recoloured(const Theme &base, const Recolouring &recolouring)
 {
     Theme theme = base;
-    for (Rgba* colour : {&theme.outline, &theme.innerLine, &theme.titleTop, &theme.titleBottom, &theme.titleAccent,
+    for (Rgba *colour : {&theme.outline, &theme.innerLine, &theme.titleTop, &theme.titleBottom, &theme.titleAccent,
                          &theme.side, &theme.sideAccent, &theme.edge, &theme.fieldLight, &theme.field, &theme.streak,
                          &theme.headerOutline, &theme.headerInner, &theme.headerLight, &theme.headerDeep})
         *colour = Turn(*colour, recolouring);

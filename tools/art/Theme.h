@@ -20,21 +20,21 @@ struct PlateTones {
 };
 
 struct Theme {
-    Rgba outline;      // dark line along the top and the rounded corners
-    Rgba innerLine;    // bright line just inside it
-    Rgba titleTop;     // title gradient under the top lines
-    Rgba titleBottom;  // title gradient at the bottom
-    Rgba titleAccent;  // column inside the outline on the right end
-    Rgba side;         // light band of the side and bottom strips
-    Rgba sideAccent;   // column/row inside the outer edge on the right and bottom
-    Rgba edge;         // outermost column/row of the side and bottom strips
-    Rgba fieldLight;   // background near the upper-left corner
-    Rgba field;        // background elsewhere
-    Rgba streak;       // soft diagonal streaks of the background
+    Rgba outline;     // dark line along the top and the rounded corners
+    Rgba innerLine;   // bright line just inside it
+    Rgba titleTop;    // title gradient under the top lines
+    Rgba titleBottom; // title gradient at the bottom
+    Rgba titleAccent; // column inside the outline on the right end
+    Rgba side;        // light band of the side and bottom strips
+    Rgba sideAccent;  // column/row inside the outer edge on the right and bottom
+    Rgba edge;        // outermost column/row of the side and bottom strips
+    Rgba fieldLight;  // background near the upper-left corner
+    Rgba field;       // background elsewhere
+    Rgba streak;      // soft diagonal streaks of the background
     Rgba headerOutline;
-    Rgba headerInner;  // pale inner outline of the category header
-    Rgba headerLight;  // header gradient next to the top and bottom edges
-    Rgba headerDeep;   // header gradient in the middle row
+    Rgba headerInner;       // pale inner outline of the category header
+    Rgba headerLight;       // header gradient next to the top and bottom edges
+    Rgba headerDeep;        // header gradient in the middle row
     PlateTones minimise[3]; // normal, pointer over, pressed
     PlateTones close[3];
 };
@@ -51,10 +51,10 @@ struct Recolouring {
     bool keepWarningClose = true; // close button keeps red over and brown pressed
 };
 
-Theme Recoloured(const Theme& base, const Recolouring& recolouring);
+Theme Recoloured(const Theme &base, const Recolouring &recolouring);
 
 struct SkinTheme {
-    QString name;          // directory name and menu caption
+    QString name; // directory name and menu caption
     Recolouring recolouring;
 };
 

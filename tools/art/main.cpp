@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: tavrin-art <output-dir>\n");
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         const auto files = tavrin::art::BuildAssetTree();
         tavrin::art::WriteAssetTree(files, QString::fromLocal8Bit(argv[1]));
         std::printf("wrote %zu files\n", files.size());
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "tavrin-art: %s\n", error.what());
         return 1;
     }

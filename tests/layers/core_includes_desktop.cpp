@@ -1,0 +1,2 @@
+// The core naming a desktop header: must not compile.
+#include "controls/ImageButton.h"

@@ -1,0 +1,2 @@
+// The core reaching Qt Widgets: must not compile.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// The desktop layer naming a window-layer header: must not compile.
+#include "LauncherWindow.h"
