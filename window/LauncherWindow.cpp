@@ -6,6 +6,7 @@
 #include "TrayMenu.h"
 #include "WindowFrame.h"
 #include "bar/EntryHint.h"
+#include "docking/Docking.h"
 #include "bar/PopulateBar.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
@@ -102,6 +103,7 @@ void LauncherWindow::SetUpFromStore()
     const std::vector<CreationStep> steps = {
         {QStringLiteral("open store"), [this] { store_.Open(QStringLiteral("data.db")); }, false},
         {QStringLiteral("settings"), [this] { LoadSettings(store_, *this); }, false},
+        {QStringLiteral("reachable place"), [this] { MoveToDefaultPlaceIfUnreachable(); }, false},
         {QStringLiteral("outline"), [this] { ApplyRoundedOutline(this); }, false},
         {QStringLiteral("skin"), [this] { InitSkins(*this, currentSkinName_); }, true},
         {QStringLiteral("bar"), [this] { FillBar(); }, false},
@@ -109,6 +111,18 @@ void LauncherWindow::SetUpFromStore()
     };
     if (const std::optional<QString> error = RunCreationSteps(steps))
         ShowError(this, *error);
+}
+
+// A saved place from which the window could not be brought back (no part
+// of it on the screen) gives way to the default place.
+void LauncherWindow::MoveToDefaultPlaceIfUnreachable()
+{
+    const QPoint position = WindowPos();
+    const QSize screen = PrimaryScreenSize();
+    if (ReachableOnScreen(WindowBox{position.x(), position.y(), width(), height()}, screen.width(), screen.height()))
+        return;
+    SetWindowTop(DefaultTop);
+    SetWindowLeft(screen.width() - width() - DefaultRightGap);
 }
 
 void LauncherWindow::FillBar()

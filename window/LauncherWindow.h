@@ -50,6 +50,10 @@ public:
     static constexpr int InitialHeight = 673;
     static constexpr int InitialLeft = 1600;
     static constexpr int InitialTop = 132;
+    // The default place when the store holds none: top 20, 20 pixels short
+    // of the right screen edge.
+    static constexpr int DefaultTop = 20;
+    static constexpr int DefaultRightGap = 20;
 
     LauncherWindow();
     ~LauncherWindow() override;
@@ -104,6 +108,7 @@ protected:
 private:
     void WireParts();
     void FillBar();
+    void MoveToDefaultPlaceIfUnreachable();
     bool SaveBeforeClosing();
     void ApplyStayOnTopState();
 

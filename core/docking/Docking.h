@@ -64,7 +64,15 @@ WindowMoves HideTick(const WindowBox &window, int screenWidth);
 
 // The position corrections of the Show command: a window above or below
 // the screen comes to Top 2, one past ScreenWidth - 10 to 20 pixels short
-// of the right edge.
+// of the right edge; then whatever still lies off the screen is brought
+// onto it, so the whole window is in view (a window taller or wider than
+// the screen keeps its top or left edge at 0).
 WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int screenHeight);
+
+// Whether some part of the window lies on the screen, so that the pointer
+// can reach it. The hidden places at the top and right edges keep a strip
+// on the screen and are reachable; a saved place that is not is replaced
+// by the default place at start-up.
+bool ReachableOnScreen(const WindowBox &window, int screenWidth, int screenHeight);
 
 } // namespace tavrin

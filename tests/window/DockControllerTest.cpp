@@ -86,6 +86,15 @@ TEST(DockController, TheShowCommandBringsAWindowHiddenAtTheTopIntoViewAndStopsBo
     EXPECT_FALSE(dock.HideTimerActive());
 }
 
+TEST(DockController, TheShowCommandBringsAWindowFarOffTheScreenWhollyBack)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(-32767, 300);
+    DockController dock(desktop);
+    dock.ShowCommand();
+    EXPECT_EQ(desktop.position, QPoint(0, 300));
+}
+
 TEST(DockController, TicksRunThroughTheGuard)
 {
     FakeDesktop desktop;

@@ -168,13 +168,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"hidden at the top", At(500, 3 - H), 2, Unchanged},
                       ShowCase{"top -1", At(500, -1), 2, Unchanged},
                       ShowCase{"top 0 is left alone", At(500, 0), Unchanged, Unchanged},
-                      ShowCase{"top at the screen height is left alone", At(500, ScreenHeight), Unchanged, Unchanged},
+                      ShowCase{"top at the screen height: brought up until the whole window shows",
+                               At(500, ScreenHeight), ScreenHeight - H, Unchanged},
                       ShowCase{"top below the screen", At(500, ScreenHeight + 1), 2, Unchanged},
                       ShowCase{"hidden at the right", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - W - 20},
-                      ShowCase{"left at ScreenWidth - 10 is left alone", At(ScreenWidth - 10, 300), Unchanged,
-                               Unchanged},
+                      ShowCase{"left at ScreenWidth - 10: brought in until the whole window shows",
+                               At(ScreenWidth - 10, 300), Unchanged, ScreenWidth - W},
+                      ShowCase{"partly past the right edge", At(ScreenWidth - W + 1, 300), Unchanged, ScreenWidth - W},
+                      ShowCase{"far left of the screen", At(-100000, 300), Unchanged, 0},
+                      ShowCase{"far left and far above", At(-32767, -32767), 2, 0},
+                      ShowCase{"partly below the bottom", At(500, ScreenHeight - 100), ScreenHeight - H, Unchanged},
                       ShowCase{"left at ScreenWidth - 9", At(ScreenWidth - 9, 300), Unchanged, ScreenWidth - W - 20},
                       ShowCase{"hidden at both", At(ScreenWidth - 4, 3 - H), 2, ScreenWidth - W - 20}));
+
+// ---- a saved place the pointer can reach -------------------------------
+
+TEST(ReachableOnScreen, KeepsEveryPlaceWithAPartOnTheScreenAndNoOther)
+{
+    struct Case {
+        const char *what;
+        WindowBox window;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"in view", At(500, 300), true},
+        {"hidden at the top: a 3-pixel strip", At(500, 3 - H), true},
+        {"hidden at the right: a 4-pixel strip", At(ScreenWidth - 4, 300), true},
+        {"one column at the left edge", At(1 - W, 300), true},
+        {"just left of the screen", At(-W, 300), false},
+        {"far left", At(-100000, 300), false},
+        {"just above the screen", At(500, -H), false},
+        {"right of the screen", At(ScreenWidth, 300), false},
+        {"below the screen", At(500, ScreenHeight), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReachableOnScreen(c.window, ScreenWidth, ScreenHeight), c.reachable) << c.what;
+}
 
 } // namespace
 } // namespace tavrin

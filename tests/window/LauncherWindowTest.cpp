@@ -231,3 +231,33 @@ TEST(LauncherWindow, HeightsTheWindowSystemCannotTakeAreClampedNotRefused)
         EXPECT_EQ(Part(form, "bottomStrip")->geometry().bottom(), expected - 1) << "laid out for " << asked;
     }
 }
+
+TEST(LauncherWindow, ASavedPlaceOffTheScreenGivesWayToTheDefaultPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint defaultPlace(screen.width() - 174 - 20, 20);
+    struct Case {
+        const char *what;
+        QPoint saved; // left, top
+        QPoint expected;
+    };
+    const std::vector<Case> cases = {
+        {"far left", {-100000, 300}, defaultPlace},
+        {"just left of the screen", {-174, 300}, defaultPlace},
+        {"below the screen", {100, screen.height() + 50}, defaultPlace},
+        {"hidden at the right edge: kept", {screen.width() - 4, 100}, {screen.width() - 4, 100}},
+        {"hidden at the top: kept", {100, 3 - 600}, {100, 3 - 600}},
+        {"one column on the screen: kept", {1 - 174, 100}, {1 - 174, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrentTempFolder folder;
+        const std::string row = "'T', '', '600', '" + std::to_string(c.saved.y()) + "', '" + std::to_string(c.saved.x())
+                                + "', '0', '0', '1'";
+        WriteStore(row.c_str());
+        RecordingWindow f;
+        f.form.SetUpFromStore();
+        EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f.form.WindowPos(), c.expected);
+    }
+}
