@@ -29,6 +29,9 @@ timed_move() {
 LEFT=800
 top_store="$DESKTOP_DIR/top"
 make_store "$top_store" "$H" 0 "$LEFT"
+# The pointer waits where the window will stand, so that the window stays in
+# view until its start place has been read, however long that takes.
+move_pointer $((LEFT + 50)) 300
 run_tavrin "$top_store"
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map"
 shown="$LEFT 0 $W $H"
