@@ -12,9 +12,12 @@
 # made first. Not run as root, it stops after the first part and
 # reports the test as skipped.
 set -euo pipefail
-probe="$1"
-work="$(mktemp -d)"
+# The work folder and a copy of the probe lie where the user nobody can
+# reach them, whatever the build folder's and $TMPDIR's modes.
+work="$(mktemp -d /tmp/tavrin-guard-test.XXXXXX)"
 chmod 755 "$work"
+cp "$1" "$work/probe"
+probe="$work/probe"
 pids=()
 stop_probes() {
     local pid

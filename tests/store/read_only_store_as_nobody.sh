@@ -5,14 +5,17 @@
 # as root, the store tests run it themselves and this test reports itself
 # skipped.
 set -euo pipefail
-store_tests="$1"
 if [ "$(id -u)" -ne 0 ]; then
     echo "not root: store_tests runs the read-only case itself"
     exit 77
 fi
-work="$(mktemp -d)"
+# The work folder and a copy of the tests lie where nobody can reach them,
+# whatever the build folder's and $TMPDIR's modes.
+work="$(mktemp -d /tmp/tavrin-store-test.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+cp "$1" "$work/store_tests"
+store_tests="$work/store_tests"
 # The case makes its folders in nobody's own temporary folder.
 mkdir "$work/tmp"
 chown nobody:nogroup "$work/tmp"
