@@ -1,6 +1,7 @@
 #include "controls/MessageBoxes.h"
 
 #include "controls/CjkFont.h"
+#include "x11/X11Desktop.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,13 +11,24 @@ namespace tavrin {
 
 namespace {
 
+// A box belongs to its owner's window: Qt makes it transient for that
+// window (WM_TRANSIENT_FOR), so the window manager centres it there and
+// stacks it above the window. A window kept on top stands in the window
+// manager's top layer, out of reach of an ordinary box: the box joins that
+// layer too. A box without an owner has no window to open above, so it
+// stays on top of everything.
 std::unique_ptr<QMessageBox> MakeBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
                                      const QString &caption, const QString &objectName)
 {
-    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, owner);
+    QWidget *ownerWindow = owner != nullptr ? owner->window() : nullptr;
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::Ok, ownerWindow);
     box->setObjectName(objectName);
     box->setTextFormat(Qt::PlainText);
+    // QMessageBox sets its window flags anew here, so the stay-on-top flag
+    // comes after it.
     box->setWindowModality(Qt::ApplicationModal);
+    if (ownerWindow == nullptr || x11::StaysOnTop(ownerWindow))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box->setFont(CjkFont());
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);

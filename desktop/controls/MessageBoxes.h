@@ -26,14 +26,17 @@ QString ErrorBoxText(const QString &message);
 
 // The error box, built but not shown: ErrorBoxText(message), caption
 // "Tavrin", stop icon, a single OK button, application modal. With no
-// owner it is owned by the active window, if there is one.
+// owner it is owned by the active window, if there is one. The box is a
+// child of the owner's window, so it opens above that window; when the
+// window stays on top (x11::SetStayOnTop), so does the box.
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget *owner, const QString &message);
 
 // Shows the error box and returns when the user has dismissed it.
 void ShowErrorBox(QWidget *owner, const QString &message);
 
 // The notice box, built but not shown: the text unchanged, the caption,
-// no icon, a single OK button, no owner.
+// no icon, a single OK button, no owner; it stays on top, so that a
+// launcher kept on top does not cover it.
 std::unique_ptr<QMessageBox> MakeNoticeBox(const QString &text, const QString &caption);
 
 // Shows the notice box and returns when the user has dismissed it.

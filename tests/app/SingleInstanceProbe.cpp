@@ -1,7 +1,11 @@
-// Takes the launcher's guard and reports: prints "running" and waits to be
-// killed, or prints "already" and exits 0 at once.
+// Takes the launcher's guard and reports on one line what it found and the
+// lock file it used ("" when the guard could not be set up): prints
+// "running <lock file>" and waits to be killed, or prints
+// "already <lock file>" and exits 0 at once.
 
 #include "startup/SingleInstance.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <unistd.h>
@@ -9,11 +13,12 @@
 int main()
 {
     tavrin::SingleInstance guard(QStringLiteral("Tavrinkvop"));
+    const QByteArray lockPath = QFile::encodeName(guard.LockPath());
     if (guard.AlreadyRunning()) {
-        std::puts("already");
+        std::printf("already %s\n", lockPath.constData());
         return 0;
     }
-    std::puts("running");
+    std::printf("running %s\n", lockPath.constData());
     std::fflush(stdout);
     for (;;)
         pause();

@@ -1,4 +1,5 @@
 #include "controls/MessageBoxes.h"
+#include "x11/X11Desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +54,26 @@ TEST(ErrorBox, HasCaptionStopIconAndOnlyOk)
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
 }
 
+// The box opens above its owner's window: it is that window's child (Qt
+// makes it transient for it), also when the owner is a widget inside the
+// window, and it joins the window's stay-on-top layer when the window has
+// one.
+TEST(ErrorBox, BelongsToTheOwnersWindowAndStaysOnTopWithIt)
+{
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "window on top" : "window not on top");
+        QWidget window;
+        x11::SetStayOnTop(&window, onTop);
+        QWidget inner(&window);
+        for (QWidget *owner : {&window, &inner}) {
+            const auto box = MakeErrorBox(owner, QStringLiteral("SQLite3 error: database is locked"));
+            EXPECT_EQ(box->parentWidget(), &window);
+            EXPECT_TRUE(box->isWindow());
+            EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        }
+    }
+}
+
 TEST(NoticeBox, ShowsTextUnchangedWithoutIconOrOwner)
 {
     const QString text = QStringLiteral("数据库已锁定，请关闭相应软件后再运行！");
@@ -63,6 +84,7 @@ TEST(NoticeBox, ShowsTextUnchangedWithoutIconOrOwner)
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(box->parentWidget(), nullptr);
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a running launcher on top would cover it";
 }
 
 // Presses OK on the box that is on screen once the event loop runs, and

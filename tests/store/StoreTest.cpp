@@ -92,21 +92,40 @@ TEST(Store, NotConnectedBeforeOpenAndAfterClose)
     EXPECT_EQ(MessageOf([&] { db.Execute(QStringLiteral("select 1;")); }), expected);
 }
 
+// A data.db the user may read but not write, in a folder the user may
+// write and in one the user may only read: the settings still read, and a
+// write fails with SQLite's message and changes nothing. Root writes
+// whatever the modes say, so as root the case is skipped here and the test
+// read_only_store_as_nobody runs it as the user nobody.
 TEST(Store, ReadOnlyFileFailsTheWrite)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files; covered by the locked-file case";
-    CurrentTempFolder folder;
-    {
+        GTEST_SKIP() << "root writes read-only files; read_only_store_as_nobody runs this case as nobody";
+    struct Case {
+        const char *name;
+        mode_t folderMode;
+    };
+    for (const Case &c : {Case{"writable folder", 0700}, Case{"read-only folder", 0500}}) {
+        SCOPED_TRACE(c.name);
+        CurrentTempFolder folder;
+        struct OpenFolderAgain {
+            ~OpenFolderAgain() { chmod(".", 0700); }
+        } openAgain;
+        {
+            Database db;
+            db.Open(QStringLiteral("data.db"));
+            db.Execute(QString::fromUtf8(Schema));
+        }
+        ASSERT_EQ(chmod("data.db", 0444), 0);
+        ASSERT_EQ(chmod(".", c.folderMode), 0);
         Database db;
         db.Open(QStringLiteral("data.db"));
-        db.Execute(QString::fromUtf8(Schema));
+        EXPECT_EQ(MessageOf([&] { db.Execute(sql::SetStayOnTop(true)); }),
+                  QStringLiteral("SQLite3 error: attempt to write a readonly database"));
+        StatementPtr st = db.Prepare(QStringLiteral("select n3 from 设置;"));
+        ASSERT_TRUE(st->Next());
+        EXPECT_EQ(st->ColumnText(0), QStringLiteral("0"));
     }
-    chmod("data.db", 0444);
-    Database db;
-    db.Open(QStringLiteral("data.db"));
-    EXPECT_EQ(MessageOf([&] { db.Execute(sql::SetStayOnTop(true)); }),
-              QStringLiteral("SQLite3 error: attempt to write a readonly database"));
 }
 
 TEST(Store, FileLockedByAnotherConnectionFailsAtOnce)
