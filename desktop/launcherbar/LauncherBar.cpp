@@ -30,6 +30,24 @@ constexpr int WheelStep = 120; // one notch of a common mouse wheel
 
 const QColor DefaultTextColor(Qt::black);
 
+// Rounds towards minus infinity, unlike the / operator.
+int FloorDiv(int numerator, int denominator)
+{
+    const int quotient = numerator / denominator;
+    return (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) ? quotient - 1 : quotient;
+}
+
+// Rows first..last stand `pitch` apart from `top`, each `rowHeight` high
+// (rowHeight <= pitch). Returns the rows that meet the lines y0..y1.
+std::pair<int, int> RowsMeeting(int top, int pitch, int rowHeight, int first, int last, int y0, int y1)
+{
+    // Row first + k meets them when top + k * pitch <= y1 and
+    // top + k * pitch + rowHeight - 1 >= y0.
+    const int from = std::max(0, -FloorDiv(top + rowHeight - 1 - y0, pitch));
+    const int to = std::min(last - first, FloorDiv(y1 - top, pitch));
+    return {first + from, first + to};
+}
+
 void FillFrame(QPainter &painter, const QRect &rect, const QColor &color)
 {
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
@@ -42,15 +60,6 @@ void FillFrame(QPainter &painter, const QRect &rect, const QColor &color)
 
 // ---- BarEntry / BarCategory ----------------------------------------------------
 
-int BarEntry::Index() const
-{
-    const auto &buttons = header_->buttons_;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i].get() == this)
-            return static_cast<int>(i);
-    return -1;
-}
-
 void BarCategory::SetAllowSelected(bool allow)
 {
     if (allow == allowSelected_)
@@ -61,17 +70,9 @@ void BarCategory::SetAllowSelected(bool allow)
 
 BarEntry &BarCategory::AddButton()
 {
-    buttons_.push_back(std::unique_ptr<BarEntry>(new BarEntry(*this)));
-    bar_->update();
+    buttons_.push_back(std::unique_ptr<BarEntry>(new BarEntry(*this, ButtonCount())));
+    bar_->LayoutChanged();
     return *buttons_.back();
-}
-
-int BarCategory::Index() const
-{
-    for (int i = 0; i < bar_->HeaderCount(); ++i)
-        if (&bar_->Header(i) == this)
-            return i;
-    return -1;
 }
 
 // ---- LauncherBar -------------------------------------------------------------
@@ -89,8 +90,8 @@ LauncherBar::~LauncherBar() = default;
 
 BarCategory &LauncherBar::AddHeader()
 {
-    headers_.push_back(std::unique_ptr<BarCategory>(new BarCategory(*this)));
-    update();
+    headers_.push_back(std::unique_ptr<BarCategory>(new BarCategory(*this, HeaderCount())));
+    LayoutChanged();
     return *headers_.back();
 }
 
@@ -103,7 +104,7 @@ void LauncherBar::SetActiveHeader(int index)
     activeHeader_ = index;
     scrollOffset_ = 0;
     wheelRemainder_ = 0;
-    update();
+    LayoutChanged();
 }
 
 void LauncherBar::ClearSelectionOf(const BarCategory &header)
@@ -186,62 +187,96 @@ void LauncherBar::SetHeaderBitmap(const QImage &bitmap)
 
 // ---- geometry -----------------------------------------------------------------------
 
-LauncherBar::Layout LauncherBar::ComputeLayout() const
+void LauncherBar::LayoutChanged()
 {
+    layoutValid_ = false;
+    update();
+}
+
+const LauncherBar::Layout &LauncherBar::CurrentLayout() const
+{
+    if (layoutValid_ && layout_.size == size())
+        return layout_;
     Layout layout;
-    const int count = HeaderCount();
-    const int left = border_.Left;
-    const int width = std::max(0, this->width() - border_.Left - border_.Right);
-    const int step = settings_.Height + border_.Separator;
-    layout.headers.resize(static_cast<std::size_t>(count));
+    layout.size = size();
+    layout.count = HeaderCount();
+    layout.active = activeHeader_;
+    layout.left = border_.Left;
+    layout.width = std::max(0, width() - border_.Left - border_.Right);
+    layout.step = settings_.Height + border_.Separator;
 
     // Headers up to the open one stand at the top.
-    const int lastAtTop = activeHeader_ >= 0 ? activeHeader_ : count - 1;
-    for (int i = 0; i <= lastAtTop; ++i)
-        layout.headers[static_cast<std::size_t>(i)] = QRect(left, border_.Top + i * step, width, settings_.Height);
-    if (activeHeader_ < 0)
-        return layout;
-
-    // The headers after the open one stack at the bottom; when the bar is
-    // too short for that they follow the open header directly.
-    const int bodyTop = border_.Top + activeHeader_ * step + settings_.Height;
-    const int later = count - 1 - activeHeader_;
-    int firstLaterTop = height() - border_.Bottom - later * settings_.Height - (later - 1) * border_.Separator;
-    int bodyBottom = later > 0 ? firstLaterTop - border_.Separator : height() - border_.Bottom;
-    if (bodyBottom < bodyTop) {
-        bodyBottom = bodyTop;
-        firstLaterTop = bodyTop + border_.Separator;
+    layout.lastAtTop = activeHeader_ >= 0 ? activeHeader_ : layout.count - 1;
+    if (activeHeader_ >= 0) {
+        // The headers after the open one stack at the bottom; when the bar
+        // is too short for that they follow the open header directly.
+        const int bodyTop = border_.Top + activeHeader_ * layout.step + settings_.Height;
+        const int later = layout.count - 1 - activeHeader_;
+        int firstLaterTop = height() - border_.Bottom - later * settings_.Height - (later - 1) * border_.Separator;
+        int bodyBottom = later > 0 ? firstLaterTop - border_.Separator : height() - border_.Bottom;
+        if (bodyBottom < bodyTop) {
+            bodyBottom = bodyTop;
+            firstLaterTop = bodyTop + border_.Separator;
+        }
+        layout.firstLaterTop = firstLaterTop;
+        layout.body = QRect(layout.left, bodyTop, layout.width, bodyBottom - bodyTop);
+        const int content = Header(activeHeader_).ButtonCount() * settings_.SmallHeight;
+        layout.maxScroll = std::max(0, content - layout.body.height());
     }
-    for (int i = 1; i <= later; ++i)
-        layout.headers[static_cast<std::size_t>(activeHeader_ + i)] =
-            QRect(left, firstLaterTop + (i - 1) * step, width, settings_.Height);
-    layout.body = QRect(left, bodyTop, width, bodyBottom - bodyTop);
-    return layout;
+
+    // The stored offset stays as it was set; a taller bar shows it clamped.
+    layout.scroll = std::clamp(scrollOffset_, 0, layout.maxScroll);
+    const QRect &body = layout.body;
+    if (layout.scroll > 0)
+        layout.scrollUp = QRect(body.right() - ScrollButtonMargin - ScrollButtonSize + 1,
+                                body.top() + ScrollButtonMargin, ScrollButtonSize, ScrollButtonSize);
+    if (layout.scroll < layout.maxScroll)
+        layout.scrollDown =
+            QRect(body.right() - ScrollButtonMargin - ScrollButtonSize + 1,
+                  body.bottom() - ScrollButtonMargin - ScrollButtonSize + 1, ScrollButtonSize, ScrollButtonSize);
+    layout_ = layout;
+    layoutValid_ = true;
+    return layout_;
 }
 
 QRect LauncherBar::HeaderRect(int header) const
 {
     if (header < 0 || header >= HeaderCount())
         return QRect();
-    return ComputeLayout().headers[static_cast<std::size_t>(header)];
+    const Layout &layout = CurrentLayout();
+    const int top = header <= layout.lastAtTop ? border_.Top + header * layout.step
+                                               : layout.firstLaterTop + (header - layout.active - 1) * layout.step;
+    return QRect(layout.left, top, layout.width, settings_.Height);
+}
+
+std::pair<LauncherBar::IndexRange, LauncherBar::IndexRange> LauncherBar::HeadersMeeting(const QRect &area) const
+{
+    const Layout &layout = CurrentLayout();
+    if (area.isEmpty() || layout.width <= 0 || area.right() < layout.left
+        || area.left() > layout.left + layout.width - 1)
+        return {};
+    const auto [topFirst, topLast] =
+        RowsMeeting(border_.Top, layout.step, settings_.Height, 0, layout.lastAtTop, area.top(), area.bottom());
+    if (layout.active < 0)
+        return {{topFirst, topLast}, {}};
+    const auto [laterFirst, laterLast] = RowsMeeting(layout.firstLaterTop, layout.step, settings_.Height,
+                                                     layout.active + 1, layout.count - 1, area.top(), area.bottom());
+    return {{topFirst, topLast}, {laterFirst, laterLast}};
 }
 
 QRect LauncherBar::BodyRect() const
 {
-    return ComputeLayout().body;
+    return CurrentLayout().body;
 }
 
 int LauncherBar::MaxScrollOffset() const
 {
-    if (activeHeader_ < 0)
-        return 0;
-    const int content = Header(activeHeader_).ButtonCount() * settings_.SmallHeight;
-    return std::max(0, content - BodyRect().height());
+    return CurrentLayout().maxScroll;
 }
 
 int LauncherBar::ScrollOffset() const
 {
-    return std::clamp(scrollOffset_, 0, MaxScrollOffset());
+    return CurrentLayout().scroll;
 }
 
 void LauncherBar::ScrollByRows(int rows)
@@ -250,59 +285,52 @@ void LauncherBar::ScrollByRows(int rows)
     if (wanted == ScrollOffset())
         return;
     scrollOffset_ = wanted;
+    LayoutChanged();
     UpdateHover(mapFromGlobal(QCursor::pos()));
-    update();
 }
 
 QRect LauncherBar::ButtonRect(int header, int button) const
 {
     if (header != activeHeader_ || header < 0 || button < 0 || button >= Header(header).ButtonCount())
         return QRect();
-    const QRect body = BodyRect();
-    return QRect(body.left(), body.top() + button * settings_.SmallHeight - ScrollOffset(), body.width(),
-                 settings_.SmallHeight);
+    const Layout &layout = CurrentLayout();
+    return QRect(layout.body.left(), layout.body.top() + button * settings_.SmallHeight - layout.scroll,
+                 layout.body.width(), settings_.SmallHeight);
 }
 
 QRect LauncherBar::ScrollUpRect() const
 {
-    if (ScrollOffset() <= 0)
-        return QRect();
-    const QRect body = BodyRect();
-    return QRect(body.right() - ScrollButtonMargin - ScrollButtonSize + 1, body.top() + ScrollButtonMargin,
-                 ScrollButtonSize, ScrollButtonSize);
+    return CurrentLayout().scrollUp;
 }
 
 QRect LauncherBar::ScrollDownRect() const
 {
-    if (ScrollOffset() >= MaxScrollOffset())
-        return QRect();
-    const QRect body = BodyRect();
-    return QRect(body.right() - ScrollButtonMargin - ScrollButtonSize + 1,
-                 body.bottom() - ScrollButtonMargin - ScrollButtonSize + 1, ScrollButtonSize, ScrollButtonSize);
+    return CurrentLayout().scrollDown;
 }
 
 BarHit LauncherBar::HitTest(QPoint point) const
 {
     BarHit hit;
-    const Layout layout = ComputeLayout();
-    for (int i = 0; i < HeaderCount(); ++i) {
-        if (layout.headers[static_cast<std::size_t>(i)].contains(point)) {
+    const auto [atTop, later] = HeadersMeeting(QRect(point, QSize(1, 1)));
+    for (const IndexRange &range : {atTop, later}) {
+        if (range.first <= range.last) {
             hit.kind = BarHit::Kind::Header;
-            hit.header = i;
+            hit.header = range.first;
             return hit;
         }
     }
+    const Layout &layout = CurrentLayout();
     if (!layout.body.contains(point))
         return hit;
-    if (ScrollUpRect().contains(point)) {
+    if (layout.scrollUp.contains(point)) {
         hit.kind = BarHit::Kind::ScrollUp;
         return hit;
     }
-    if (ScrollDownRect().contains(point)) {
+    if (layout.scrollDown.contains(point)) {
         hit.kind = BarHit::Kind::ScrollDown;
         return hit;
     }
-    const int row = (point.y() - layout.body.top() + ScrollOffset()) / settings_.SmallHeight;
+    const int row = (point.y() - layout.body.top() + layout.scroll) / settings_.SmallHeight;
     if (row >= 0 && row < Header(activeHeader_).ButtonCount()) {
         hit.kind = BarHit::Kind::Button;
         hit.header = activeHeader_;
@@ -313,14 +341,19 @@ BarHit LauncherBar::HitTest(QPoint point) const
 
 // ---- painting -----------------------------------------------------------------------
 
-void LauncherBar::paintEvent(QPaintEvent *)
+void LauncherBar::paintEvent(QPaintEvent *event)
 {
+    // Only what meets the area asked for is painted: with thousands of
+    // headers most of them lie below the bar's bottom edge.
     QPainter painter(this);
-    const Layout layout = ComputeLayout();
-    if (activeHeader_ >= 0)
-        PaintBody(painter, layout.body);
-    for (int i = 0; i < HeaderCount(); ++i)
-        PaintHeader(painter, i, layout.headers[static_cast<std::size_t>(i)]);
+    const QRect area = event->rect();
+    const Layout &layout = CurrentLayout();
+    if (layout.active >= 0)
+        PaintBody(painter, layout.body, area);
+    const auto [atTop, later] = HeadersMeeting(area);
+    for (const IndexRange &range : {atTop, later})
+        for (int i = range.first; i <= range.last; ++i)
+            PaintHeader(painter, i, HeaderRect(i));
 }
 
 void LauncherBar::PaintHeader(QPainter &painter, int index, const QRect &rect) const
@@ -371,7 +404,7 @@ void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool o
     painter.restore();
 }
 
-void LauncherBar::PaintBody(QPainter &painter, const QRect &body) const
+void LauncherBar::PaintBody(QPainter &painter, const QRect &body, const QRect &area) const
 {
     if (body.isEmpty())
         return;
@@ -381,10 +414,13 @@ void LauncherBar::PaintBody(QPainter &painter, const QRect &body) const
 
     painter.save();
     painter.setClipRect(body);
-    for (int i = 0; i < header.ButtonCount(); ++i) {
-        const QRect row = ButtonRect(activeHeader_, i);
-        if (row.intersects(body))
-            PaintButton(painter, header.Button(i), row);
+    const QRect shown = body & area;
+    if (!shown.isEmpty()) {
+        const int rowHeight = settings_.SmallHeight;
+        const auto [first, last] = RowsMeeting(body.top() - ScrollOffset(), rowHeight, rowHeight, 0,
+                                               header.ButtonCount() - 1, shown.top(), shown.bottom());
+        for (int i = first; i <= last; ++i)
+            PaintButton(painter, header.Button(i), ButtonRect(activeHeader_, i));
     }
     const QRect up = ScrollUpRect();
     if (!up.isEmpty())
@@ -457,8 +493,19 @@ void LauncherBar::UpdateHover(QPoint point)
         hit = BarHit{};
     if (hit == hovered_)
         return;
+    // Only the item left and the item entered change their look.
+    update(ItemRect(hovered_));
     hovered_ = hit;
-    update();
+    update(ItemRect(hovered_));
+}
+
+QRect LauncherBar::ItemRect(const BarHit &item) const
+{
+    switch (item.kind) {
+    case BarHit::Kind::Header: return HeaderRect(item.header);
+    case BarHit::Kind::Button: return ButtonRect(item.header, item.button) & BodyRect();
+    default: return QRect();
+    }
 }
 
 void LauncherBar::mousePressEvent(QMouseEvent *event)
@@ -539,8 +586,8 @@ void LauncherBar::wheelEvent(QWheelEvent *event)
 void LauncherBar::leaveEvent(QEvent *event)
 {
     if (hovered_.kind != BarHit::Kind::Nothing) {
+        update(ItemRect(hovered_));
         hovered_ = BarHit{};
-        update();
     }
     QWidget::leaveEvent(event);
 }

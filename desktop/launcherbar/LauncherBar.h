@@ -1,6 +1,6 @@
 #pragma once
 
-// The launcher bar the launcher bar: a column of category headers of which one stands
+// The launcher bar: a column of category headers of which one stands
 // open (Outlook style). The open header's entry buttons fill the space
 // below it, the headers after it stack at the bottom of the bar. The bar
 // paints no background of its own, so whatever lies beneath it shows
@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tavrin {
@@ -40,12 +41,13 @@ public:
     std::function<void(BarEntry *sender)> OnClick;
 
     BarCategory &Header() const { return *header_; }
-    int Index() const;
+    int Index() const { return index_; }
 
 private:
     friend class BarCategory;
-    explicit BarEntry(BarCategory &header) : header_(&header) {}
+    BarEntry(BarCategory &header, int index) : header_(&header), index_(index) {}
     BarCategory *header_;
+    int index_; // entries are only ever appended
 };
 
 // One category header with its entry buttons.
@@ -68,13 +70,13 @@ public:
     BarEntry &Button(int index) const { return *buttons_.at(static_cast<std::size_t>(index)); }
 
     LauncherBar &Bar() const { return *bar_; }
-    int Index() const;
+    int Index() const { return index_; }
 
 private:
     friend class LauncherBar;
-    friend class BarEntry;
-    explicit BarCategory(LauncherBar &bar) : bar_(&bar) {}
+    BarCategory(LauncherBar &bar, int index) : bar_(&bar), index_(index) {}
     LauncherBar *bar_;
+    int index_; // headers are only ever appended
     bool allowSelected_ = false;
     std::vector<std::unique_ptr<BarEntry>> buttons_;
 };
@@ -158,16 +160,44 @@ protected:
 
 private:
     friend class BarCategory;
+    // Where everything stands, made once per change and read by geometry,
+    // hit tests and painting. Header and entry rectangles follow from it
+    // by arithmetic: headers 0..lastAtTop stand one `step` apart from the
+    // top border, the ones after the open header one `step` apart from
+    // firstLaterTop, the open header's entries one row apart from the
+    // body's top less the scroll offset.
     struct Layout {
-        std::vector<QRect> headers;
+        QSize size; // of the bar when it was made: another size makes it stale
+        int count = 0;
+        int active = -1;
+        int left = 0;
+        int width = 0;
+        int step = 0;
+        int lastAtTop = -1;
+        int firstLaterTop = 0;
         QRect body;
+        int maxScroll = 0;
+        int scroll = 0; // the stored offset clamped to 0..maxScroll
+        QRect scrollUp;
+        QRect scrollDown;
     };
-    Layout ComputeLayout() const;
+    struct IndexRange {
+        int first = 0;
+        int last = -1; // empty when last < first
+    };
+    const Layout &CurrentLayout() const;
+    // Drops the layout and repaints the whole bar: after a change of the
+    // headers, the open header's entries, the open header or the scroll
+    // offset. A change of size drops the layout by itself.
+    void LayoutChanged();
+    // Headers before and after the open one whose rectangles meet `area`.
+    std::pair<IndexRange, IndexRange> HeadersMeeting(const QRect &area) const;
+    QRect ItemRect(const BarHit &item) const;
     void ClearSelectionOf(const BarCategory &header);
     void ClickButton(BarEntry &button);
     void PaintHeader(QPainter &painter, int index, const QRect &rect) const;
     void PaintStatusButton(QPainter &painter, const QRect &rect, bool open) const;
-    void PaintBody(QPainter &painter, const QRect &body) const;
+    void PaintBody(QPainter &painter, const QRect &body, const QRect &area) const;
     void PaintButton(QPainter &painter, const BarEntry &button, const QRect &rect) const;
     void PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const;
     void UpdateHover(QPoint point);
@@ -182,6 +212,8 @@ private:
     BarEntry *selected_ = nullptr;
     BarHit hovered_;
     BarHit pressed_;
+    mutable Layout layout_;
+    mutable bool layoutValid_ = false;
 };
 
 } // namespace tavrin

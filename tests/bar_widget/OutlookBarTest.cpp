@@ -2,10 +2,12 @@
 #include "pictures/ImageList.h"
 #include "tests/bar_widget/BarTestSupport.h"
 
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -375,6 +377,302 @@ TEST(OutlookBarScrolling, WheelAndScrollButtonsMoveTheEntries)
     view.bar->SetActiveHeader(1);
     view.bar->SetActiveHeader(0);
     EXPECT_EQ(view.bar->ScrollOffset(), 0);
+}
+
+// ---- the layout made once per change --------------------------------------------
+
+// A bar's content and where it stands.
+struct BarState {
+    QSize size;
+    std::vector<int> buttonsPerHeader;
+    int active = -1;
+    int scrollRows = 0;
+};
+
+const QColor PictureColor(0, 160, 0);
+
+// One picture, shared by every entry of the bars in the layout tests.
+const ImageList &EntryPictures()
+{
+    static const ImageList list = [] {
+        ImageList images;
+        QImage picture(24, 24, QImage::Format_ARGB32);
+        picture.fill(PictureColor);
+        images.AddIcon(picture);
+        return images;
+    }();
+    return list;
+}
+
+void ShowPictures(LauncherBar &bar)
+{
+    for (int h = 0; h < bar.HeaderCount(); ++h) {
+        bar.Header(h).SmallImages = &EntryPictures();
+        for (int e = 0; e < bar.Header(h).ButtonCount(); ++e)
+            bar.Header(h).Button(e).ImageIndex = 0;
+    }
+}
+
+void Apply(LauncherBar &bar, const BarState &state)
+{
+    Fill(bar, state.buttonsPerHeader);
+    ShowPictures(bar);
+    bar.SetActiveHeader(state.active);
+    bar.ScrollByRows(state.scrollRows);
+}
+
+// The bar painted on the backdrop as one area, or as strips 13 lines
+// high painted one by one, so that areas begin and end inside headers and
+// entry rows.
+QImage Painted(LauncherBar &bar, bool inStrips)
+{
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Backdrop);
+    if (!inStrips) {
+        bar.render(&image);
+        return image;
+    }
+    for (int y = 0; y < bar.height(); y += 13)
+        bar.render(&image, QPoint(0, y), QRegion(0, y, bar.width(), 13));
+    return image;
+}
+
+// Every point in and around the bar, for hit tests.
+std::vector<QPoint> PointsAround(const LauncherBar &bar)
+{
+    std::vector<QPoint> points;
+    for (int y = -3; y < bar.height() + 3; ++y)
+        for (int x = -3; x < bar.width() + 3; ++x)
+            points.emplace_back(x, y);
+    return points;
+}
+
+// True when some pixel of `area` differs from the backdrop.
+bool AreaShowsSomething(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != Backdrop)
+                return true;
+    return false;
+}
+
+// Where two pictures first differ, in words; empty when they are the same.
+std::string FirstDifference(const QImage &seen, const QImage &expected)
+{
+    if (seen.size() != expected.size())
+        return "sizes differ";
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y))
+                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": "
+                       + seen.pixelColor(x, y).name().toStdString() + " instead of "
+                       + expected.pixelColor(x, y).name().toStdString();
+    return {};
+}
+
+// The bar that went through changes against one laid out afresh in the
+// end state: same geometry, same hit test at every point, same picture.
+void ExpectSameBar(BarOnBackdrop &changed, BarOnBackdrop &fresh)
+{
+    LauncherBar &a = *changed.bar, &b = *fresh.bar;
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.HeaderCount(), b.HeaderCount());
+    ASSERT_EQ(a.ActiveHeader(), b.ActiveHeader());
+    EXPECT_EQ(a.BodyRect(), b.BodyRect());
+    EXPECT_EQ(a.ScrollOffset(), b.ScrollOffset());
+    EXPECT_EQ(a.MaxScrollOffset(), b.MaxScrollOffset());
+    EXPECT_EQ(a.ScrollUpRect(), b.ScrollUpRect());
+    EXPECT_EQ(a.ScrollDownRect(), b.ScrollDownRect());
+    for (int h = 0; h < a.HeaderCount(); ++h) {
+        EXPECT_EQ(a.HeaderRect(h), b.HeaderRect(h)) << "header " << h;
+        ASSERT_EQ(a.Header(h).ButtonCount(), b.Header(h).ButtonCount());
+        for (int e = 0; e < a.Header(h).ButtonCount(); ++e)
+            EXPECT_EQ(a.ButtonRect(h, e), b.ButtonRect(h, e)) << "entry " << h << "." << e;
+    }
+    int wrongHits = 0;
+    for (const QPoint point : PointsAround(a))
+        if (a.HitTest(point) != b.HitTest(point) && ++wrongHits <= 3)
+            ADD_FAILURE() << "hit test at " << point.x() << "," << point.y();
+
+    // Scrolling hovers what lies under the pointer wherever an earlier
+    // test left it; both bars are compared with the pointer away.
+    for (LauncherBar *bar : {&a, &b}) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(bar, &leave);
+    }
+    const QImage shot = changed.Shot();
+    EXPECT_EQ(FirstDifference(shot, fresh.Shot()), "");
+    EXPECT_EQ(FirstDifference(Painted(a, true), Painted(a, false)), "") << "painted in strips";
+    // Each header on the bar shows its tile from its first row to its
+    // last, each entry row wholly in the body shows its caption, and
+    // every part of an entry's picture inside the body shows.
+    const QRect barRect = a.rect();
+    for (int h = 0; h < a.HeaderCount(); ++h) {
+        const QRect header = a.HeaderRect(h) & barRect;
+        if (header.isEmpty())
+            continue;
+        EXPECT_EQ(shot.pixelColor(header.left(), header.top()), TileMark) << "header " << h;
+        EXPECT_EQ(shot.pixelColor(header.left(), header.bottom()), TileMark) << "header " << h;
+    }
+    if (a.ActiveHeader() < 0)
+        return;
+    for (int e = 0; e < a.Header(a.ActiveHeader()).ButtonCount(); ++e) {
+        const QRect row = a.ButtonRect(a.ActiveHeader(), e);
+        if (a.BodyRect().contains(row)) {
+            EXPECT_TRUE(AreaShowsSomething(shot, row.adjusted(29, 0, -30, 0))) << "entry " << e;
+        }
+        const QRect picture = QRect(row.left() + 4, row.top() + 3, 24, 24) & a.BodyRect();
+        for (const QPoint corner : {picture.topLeft(), picture.bottomRight()})
+            if (!picture.isEmpty() && shot.pixelColor(corner) != PictureColor)
+                ADD_FAILURE() << "entry " << e << " picture at " << corner.x() << "," << corner.y();
+    }
+}
+
+struct CacheCase {
+    const char *name;
+    BarState start;
+    std::function<void(LauncherBar &)> change; // made after the layout was read
+    BarState end;
+};
+
+TEST(OutlookBarLayoutCache, AfterEachChangeTheBarMatchesOneLaidOutAfresh)
+{
+    const QSize tall(158, 300), short_(158, 200);
+    const std::vector<int> three = {2, 12, 2};
+    std::vector<int> twenty(20, 3);
+    const CacheCase cases[] = {
+        {"resized shorter", {tall, three, 1, 2}, [](LauncherBar &bar) { bar.resize(158, 200); }, {short_, three, 1, 2}},
+        {"resized taller at the end of the entries clamps the offset",
+         {short_, three, 1, 100},
+         [](LauncherBar &bar) { bar.resize(158, 300); },
+         {tall, three, 1, 100}},
+        {"resized narrower",
+         {tall, three, 1, 0},
+         [](LauncherBar &bar) { bar.resize(100, 300); },
+         {QSize(100, 300), three, 1, 0}},
+        {"entries added to the open header",
+         {tall, {2, 3, 2}, 1, 0},
+         [](LauncherBar &bar) {
+             for (int e = 3; e < 12; ++e)
+                 bar.Header(1).AddButton().Caption = QStringLiteral(" Entry %1").arg(e);
+         },
+         {tall, three, 1, 0}},
+        {"headers added after the open one",
+         {tall, {2, 12}, 1, 1},
+         [](LauncherBar &bar) {
+             BarCategory &header = bar.AddHeader();
+             header.Caption = QStringLiteral("Header 2");
+             header.BackgroundStyle = BarBackgroundStyle::btTransparent;
+             for (int e = 0; e < 2; ++e)
+                 header.AddButton().Caption = QStringLiteral(" Entry %1").arg(e);
+         },
+         {tall, three, 1, 1}},
+        {"another header opened",
+         {tall, three, 1, 2},
+         [](LauncherBar &bar) { bar.SetActiveHeader(2); },
+         {tall, three, 2, 0}},
+        {"the open header closed",
+         {tall, three, 1, 2},
+         [](LauncherBar &bar) { bar.SetActiveHeader(-1); },
+         {tall, three, -1, 0}},
+        {"scrolled down", {tall, three, 1, 0}, [](LauncherBar &bar) { bar.ScrollByRows(3); }, {tall, three, 1, 3}},
+        {"scrolled back up", {tall, three, 1, 4}, [](LauncherBar &bar) { bar.ScrollByRows(-3); }, {tall, three, 1, 1}},
+        {"more headers than the bar holds, another opened",
+         {tall, twenty, 4, 0},
+         [](LauncherBar &bar) { bar.SetActiveHeader(13); },
+         {tall, twenty, 13, 0}},
+        {"more headers than the bar holds, resized",
+         {tall, twenty, 2, 0},
+         [](LauncherBar &bar) { bar.resize(158, 611); },
+         {QSize(158, 611), twenty, 2, 0}},
+    };
+    for (const CacheCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        BarOnBackdrop changed(c.start.size);
+        Apply(*changed.bar, c.start);
+        // Read the layout and paint it, so that a stale one would be kept.
+        for (const QPoint point : PointsAround(*changed.bar))
+            (void)changed.bar->HitTest(point);
+        (void)changed.Shot();
+        c.change(*changed.bar);
+        ShowPictures(*changed.bar); // for entries the change added
+        changed.window.resize(changed.bar->size());
+
+        BarOnBackdrop fresh(c.end.size);
+        Apply(*fresh.bar, c.end);
+        ExpectSameBar(changed, fresh);
+    }
+}
+
+// What the window shows after the repaints the bar asked for, without a
+// repaint of the whole window.
+QImage ShownOnScreen(QWidget &window)
+{
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(OutlookBarPointer, RepaintsOfHoveredItemsLeaveTheSamePictureAsAFullPaint)
+{
+    BarOnBackdrop view;
+    Fill(*view.bar, {12, 1, 1});
+    view.bar->SetActiveHeader(0);
+    view.bar->SetXPBackground(RgbColor(10, 200, 10));
+    view.bar->SetHeaderHighlightFontColor(RgbColor(0, 255, 0));
+    ASSERT_EQ(ShownOnScreen(view.window).size(), view.Shot().size());
+
+    const QRect body = view.bar->BodyRect();
+    const struct {
+        const char *name;
+        QPoint at;
+    } moves[] = {
+        {"first header", view.bar->HeaderRect(0).center()},
+        {"an entry", view.bar->ButtonRect(0, 2).center()},
+        {"the next entry", view.bar->ButtonRect(0, 3).center()},
+        {"an entry cut by the header below", QPoint(40, body.bottom() - 2)},
+        {"the last header", view.bar->HeaderRect(2).center()},
+        {"a separator", QPoint(40, view.bar->HeaderRect(2).top() - 2)},
+        {"an entry again", view.bar->ButtonRect(0, 0).center()},
+        {"the left border", QPoint(2, view.bar->ButtonRect(0, 0).center().y())},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.name);
+        QTest::mouseMove(view.bar, move.at);
+        const QImage shown = ShownOnScreen(view.window);
+        EXPECT_EQ(FirstDifference(shown, view.Shot()), "");
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.bar, &leave);
+    EXPECT_EQ(view.bar->HoveredItem(), BarHit{});
+    EXPECT_EQ(FirstDifference(ShownOnScreen(view.window), view.Shot()), "");
+}
+
+TEST(OutlookBarLayout, ThousandsOfHeadersStandWhereTheArithmeticPutsThem)
+{
+    BarOnBackdrop view(QSize(158, 639));
+    Fill(*view.bar, std::vector<int>(5000, 1));
+    const struct {
+        int active;
+        int header;
+        int expectedTop;
+    } cases[] = {
+        {-1, 0, 5},
+        {-1, 4999, 5 + 4999 * 27},
+        {0, 1, 5 + 22 + 5},
+        {2500, 2500, 5 + 2500 * 27},
+        {2500, 2501, 5 + 2500 * 27 + 22 + 5},
+        {2500, 4999, 5 + 2500 * 27 + 2499 * 27},
+    };
+    for (const auto &c : cases) {
+        view.bar->SetActiveHeader(c.active);
+        EXPECT_EQ(view.bar->HeaderRect(c.header), QRect(5, c.expectedTop, 148, 22)) << c.active << " " << c.header;
+        EXPECT_EQ(view.bar->HitTest(QPoint(60, c.expectedTop)), (BarHit{BarHit::Kind::Header, c.header, -1}));
+        EXPECT_EQ(view.bar->HitTest(QPoint(60, c.expectedTop + 21)), (BarHit{BarHit::Kind::Header, c.header, -1}));
+        EXPECT_EQ(view.bar->HitTest(QPoint(60, c.expectedTop + 22)), BarHit{});
+    }
+    EXPECT_EQ(view.bar->Header(4321).Index(), 4321);
+    EXPECT_EQ(view.bar->Header(4321).Button(0).Index(), 0);
 }
 
 } // namespace
