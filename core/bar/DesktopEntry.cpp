@@ -2,11 +2,15 @@
 
 #include "bar/ShellWords.h"
 
-#include <QFile>
+#include "decoders/FileBytes.h"
 
 namespace tavrin {
 
 namespace {
+
+// Real desktop entries are a few kilobytes even with every translation; a
+// larger file is no desktop entry and is not read.
+constexpr std::int64_t MaxDesktopEntryBytes = 1024 * 1024;
 
 // The escapes every string value may carry. Other backslash pairs stay as
 // they are so that the quoting rules of Exec can see them.
@@ -156,10 +160,11 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QString &content)
 
 std::optional<DesktopEntry> ReadDesktopEntry(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(filePath, MaxDesktopEntryBytes);
+    if (!bytes)
         return std::nullopt;
-    return ParseDesktopEntry(QString::fromUtf8(file.readAll()));
+    return ParseDesktopEntry(
+        QString::fromUtf8(reinterpret_cast<const char *>(bytes->data()), qsizetype(bytes->size())));
 }
 
 std::vector<QStringList> ExpandExec(const DesktopEntry &entry, const QStringList &files, const QString &desktopFilePath)

@@ -28,7 +28,9 @@ struct DesktopEntry {
 // when the text has no such group.
 std::optional<DesktopEntry> ParseDesktopEntry(const QString &content);
 
-// Reads and parses a file as UTF-8; none when it cannot be read or parsed.
+// Reads and parses a file as UTF-8; none when it cannot be read or parsed,
+// is no regular file (a FIFO or a device, also behind a link) or is larger
+// than 1 MiB.
 std::optional<DesktopEntry> ReadDesktopEntry(const QString &filePath);
 
 // Turns the Exec line into command lines (program first), given the files or

@@ -8,7 +8,6 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr std::int64_t MaxBmpFileBytes = std::int64_t(256) * 1024 * 1024;
 
 std::optional<Raster> Fail(QString *error, const char *reason)
 {
@@ -19,7 +18,7 @@ std::optional<Raster> Fail(QString *error, const char *reason)
 
 } // namespace
 
-std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QString *error)
+std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QString *error, const DecodeLimits &limits)
 {
     if (data == nullptr || size < FileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M')
         return Fail(error, "not a BMP file");
@@ -33,6 +32,8 @@ std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QStrin
 
     const bool topDown = header->height < 0;
     const std::uint32_t rows = topDown ? std::uint32_t(-std::int64_t(header->height)) : std::uint32_t(header->height);
+    if (header->width > 0 && std::uint64_t(header->width) * rows > limits.maxPixels)
+        return Fail(error, "BMP picture is larger than allowed");
     std::optional<Raster> raster = DecodeDibPixels(*header, std::uint32_t(header->width), rows, topDown,
                                                    data + pixelOffset, size - pixelOffset, false);
     if (!raster)
@@ -40,12 +41,12 @@ std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QStrin
     return raster;
 }
 
-std::optional<Raster> ReadBmpFile(const QString &path, QString *error)
+std::optional<Raster> ReadBmpFile(const QString &path, QString *error, const DecodeLimits &limits)
 {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, MaxBmpFileBytes);
     if (!bytes)
         return Fail(error, "cannot read the file");
-    return ReadBmp(bytes->data(), bytes->size(), error);
+    return ReadBmp(bytes->data(), bytes->size(), error, limits);
 }
 
 } // namespace tavrin

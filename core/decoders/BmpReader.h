@@ -16,9 +16,16 @@
 namespace tavrin {
 
 // The decoded picture, or nothing; `error`, when given, receives the reason.
-std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QString *error = nullptr);
+// A picture of more than `limits.maxPixels` is refused from its header
+// (BMP pictures are not scaled).
+std::optional<Raster> ReadBmp(const std::uint8_t *data, std::size_t size, QString *error = nullptr,
+                              const DecodeLimits &limits = {});
 
-// The same for a file; a missing or unreadable file fails.
-std::optional<Raster> ReadBmpFile(const QString &path, QString *error = nullptr);
+// The largest BMP file read, in bytes.
+constexpr std::int64_t MaxBmpFileBytes = std::int64_t(32) * 1024 * 1024;
+
+// The same for a file, read through ReadFileBytes (FileBytes.h); a missing
+// or unreadable file fails.
+std::optional<Raster> ReadBmpFile(const QString &path, QString *error = nullptr, const DecodeLimits &limits = {});
 
 } // namespace tavrin

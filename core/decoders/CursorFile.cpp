@@ -12,7 +12,6 @@
 namespace tavrin {
 namespace {
 
-constexpr std::int64_t MaxCursorFileBytes = 16 * 1024 * 1024;
 constexpr std::size_t IconDirSize = 6;
 constexpr std::size_t IconEntrySize = 16;
 constexpr std::uint32_t AniFlagIconFrames = 1;
@@ -171,10 +170,15 @@ std::optional<CursorFrame> ParseIconResource(const std::uint8_t *data, std::size
     return std::nullopt;
 }
 
-std::optional<CursorFile> StaticCursor(const std::uint8_t *data, std::size_t size)
+std::uint64_t FramePixels(const CursorFrame &frame)
+{
+    return std::uint64_t(frame.width) * std::uint64_t(frame.height);
+}
+
+std::optional<CursorFile> StaticCursor(const std::uint8_t *data, std::size_t size, std::uint64_t maxPixels)
 {
     std::optional<CursorFrame> frame = ParseIconResource(data, size);
-    if (!frame)
+    if (!frame || FramePixels(*frame) > maxPixels)
         return std::nullopt;
     CursorFile cursor;
     cursor.frames.push_back(std::move(*frame));
@@ -200,10 +204,49 @@ std::vector<std::uint32_t> ReadU32Table(const std::uint8_t *data, std::size_t le
     return table;
 }
 
-// The "icon" chunks of a LIST "fram"; false when one of them is no icon or
-// there are too many.
-bool ReadFrameList(const std::uint8_t *data, std::size_t size, std::vector<CursorFrame> &frames)
+// The fewest pixels an icon chunk's image can decode to, by the sizes its
+// directory declares (0 when it has none).
+std::uint64_t DeclaredPixels(const std::uint8_t *data, std::size_t size)
 {
+    if (size < IconDirSize)
+        return 0;
+    const std::size_t count = ReadU16(data + 4);
+    if (count == 0 || IconDirSize + count * IconEntrySize > size)
+        return 0;
+    std::uint64_t fewest = std::uint64_t(MaxCursorSide) * MaxCursorSide;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t *p = data + IconDirSize + i * IconEntrySize;
+        fewest = std::min<std::uint64_t>(fewest, std::uint64_t(p[0] == 0 ? 256 : p[0]) * (p[1] == 0 ? 256 : p[1]));
+    }
+    return fewest;
+}
+
+// The pixels the "icon" chunks of a LIST "fram" declare together, so that
+// a file whose frames cannot fit is refused before any of them is decoded.
+std::uint64_t DeclaredFramePixels(const std::uint8_t *data, std::size_t size)
+{
+    std::uint64_t pixels = 0;
+    for (std::size_t pos = 0; size - pos >= 8;) {
+        const std::uint32_t length = ReadU32(data + pos + 4);
+        if (length > size - pos - 8)
+            break;
+        if (HasTag(data + pos, "icon"))
+            pixels += DeclaredPixels(data + pos + 8, length);
+        pos += 8 + std::size_t(length) + (length & 1);
+        if (pos > size)
+            break;
+    }
+    return pixels;
+}
+
+// The "icon" chunks of a LIST "fram"; false when one of them is no icon,
+// there are too many, or together they hold more than `maxPixels` (counted
+// over every frame list of the file in `pixels`).
+bool ReadFrameList(const std::uint8_t *data, std::size_t size, std::vector<CursorFrame> &frames,
+                   std::uint64_t maxPixels, std::uint64_t &pixels)
+{
+    if (pixels + DeclaredFramePixels(data, size) > maxPixels)
+        return false;
     std::size_t pos = 0;
     while (size - pos >= 8) {
         const std::uint8_t *chunk = data + pos;
@@ -215,6 +258,9 @@ bool ReadFrameList(const std::uint8_t *data, std::size_t size, std::vector<Curso
                 return false;
             std::optional<CursorFrame> frame = ParseIconResource(chunk + 8, length);
             if (!frame)
+                return false;
+            pixels += FramePixels(*frame);
+            if (pixels > maxPixels)
                 return false;
             frames.push_back(std::move(*frame));
         }
@@ -230,7 +276,7 @@ int ClampJiffies(std::uint32_t rate)
     return int(std::clamp<std::uint32_t>(rate, 1, MaxCursorJiffies));
 }
 
-std::optional<CursorFile> AnimatedCursor(const std::uint8_t *data, std::size_t size)
+std::optional<CursorFile> AnimatedCursor(const std::uint8_t *data, std::size_t size, std::uint64_t maxPixels)
 {
     if (size < 12 || !HasTag(data + 8, "ACON"))
         return std::nullopt;
@@ -240,6 +286,7 @@ std::optional<CursorFile> AnimatedCursor(const std::uint8_t *data, std::size_t s
     std::optional<std::vector<std::uint32_t>> rates;
     std::optional<std::vector<std::uint32_t>> sequence;
     std::vector<CursorFrame> frames;
+    std::uint64_t pixels = 0;
 
     std::size_t pos = 12;
     while (end >= pos + 8) {
@@ -257,7 +304,7 @@ std::optional<CursorFile> AnimatedCursor(const std::uint8_t *data, std::size_t s
         } else if (HasTag(chunk, "seq ")) {
             sequence = ReadU32Table(body, length);
         } else if (HasTag(chunk, "LIST") && length >= 4 && HasTag(body, "fram")) {
-            if (!ReadFrameList(body + 4, length - 4, frames))
+            if (!ReadFrameList(body + 4, length - 4, frames, maxPixels, pixels))
                 return std::nullopt;
         }
         pos += 8 + std::size_t(length) + (length & 1);
@@ -292,26 +339,34 @@ std::optional<CursorFile> AnimatedCursor(const std::uint8_t *data, std::size_t s
 
 } // namespace
 
-std::optional<CursorFile> ParseCursorFile(const std::uint8_t *data, std::size_t size)
+std::uint64_t CursorPixels(const CursorFile &cursor)
+{
+    std::uint64_t pixels = 0;
+    for (const CursorFrame &frame : cursor.frames)
+        pixels += FramePixels(frame);
+    return pixels;
+}
+
+std::optional<CursorFile> ParseCursorFile(const std::uint8_t *data, std::size_t size, std::uint64_t maxPixels)
 {
     if (data == nullptr || size < 4)
         return std::nullopt;
     try {
         if (HasTag(data, "RIFF"))
-            return AnimatedCursor(data, size);
-        return StaticCursor(data, size);
+            return AnimatedCursor(data, size, maxPixels);
+        return StaticCursor(data, size, maxPixels);
     } catch (const std::bad_alloc &) {
         return std::nullopt;
     }
 }
 
-std::optional<CursorFile> LoadCursorFile(const QString &path)
+std::optional<CursorFile> LoadCursorFile(const QString &path, std::uint64_t maxPixels)
 {
     try {
         const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, MaxCursorFileBytes);
         if (!bytes)
             return std::nullopt;
-        return ParseCursorFile(bytes->data(), bytes->size());
+        return ParseCursorFile(bytes->data(), bytes->size(), maxPixels);
     } catch (...) {
         return std::nullopt;
     }

@@ -46,11 +46,21 @@ constexpr std::uint32_t MaxCursorFrames = 1024;
 constexpr std::uint32_t MaxCursorSteps = 4096;
 constexpr int MaxCursorJiffies = 60 * 60;
 
-// The cursor in the bytes, or nothing.
-std::optional<CursorFile> ParseCursorFile(const std::uint8_t *data, std::size_t size);
+// The largest cursor file read, in bytes.
+constexpr std::int64_t MaxCursorFileBytes = 16 * 1024 * 1024;
 
-// The cursor in the file, or nothing when it is missing, unreadable or not
-// a cursor. Never throws.
-std::optional<CursorFile> LoadCursorFile(const QString &path);
+// The pixels of all frames together (PNG frames at their stored size).
+std::uint64_t CursorPixels(const CursorFile &cursor);
+
+// The cursor in the bytes, or nothing. A cursor whose frames together hold
+// more than `maxPixels` pixels gives nothing; the frames are counted as they
+// are decoded, so no more than one frame past the limit is ever held.
+std::optional<CursorFile> ParseCursorFile(const std::uint8_t *data, std::size_t size,
+                                          std::uint64_t maxPixels = MaxRasterPixels);
+
+// The cursor in the file, read through ReadFileBytes (FileBytes.h), or
+// nothing when it is missing, unreadable, no regular file, larger than
+// MaxCursorFileBytes or not a cursor. Never throws.
+std::optional<CursorFile> LoadCursorFile(const QString &path, std::uint64_t maxPixels = MaxRasterPixels);
 
 } // namespace tavrin

@@ -10,7 +10,10 @@
 namespace tavrin {
 namespace {
 
-constexpr std::int64_t MaxIniFileBytes = 16 * 1024 * 1024;
+// A skin's config.ini holds fourteen colours in well under a kilobyte. The
+// text of a larger file, split into entries, would take many times its size
+// in memory, so a file above 1 MiB reads as missing.
+constexpr std::int64_t MaxIniFileBytes = 1024 * 1024;
 
 bool StartsWith(const QByteArray &bytes, const char *prefix, int length)
 {

@@ -26,7 +26,8 @@ public:
     static IniFile FromBytes(const QByteArray &bytes);
 
     // The value of `key` in `section`, or `defaultValue` when the file,
-    // the section or the key is missing.
+    // the section or the key is missing. A file that is no regular file or
+    // is larger than 1 MiB counts as missing.
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
 
     // The file's bytes as text, by the rules above.

@@ -2,6 +2,7 @@
 
 #include "decoders/FileBytes.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,6 @@
 namespace tavrin {
 namespace {
 
-constexpr std::int64_t MaxJpegFileBytes = std::int64_t(256) * 1024 * 1024;
 constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
 // Progressive pictures with absurd numbers of scans take very long to
 // decode; real ones have about ten.
@@ -58,8 +58,27 @@ void LimitScans(j_common_ptr info)
 // The functions that call setjmp hold no objects with destructors, so the
 // jump back from libjpeg skips nothing that needs cleaning up.
 
+// The largest libjpeg scale-down (1, 2, 4 or 8) that keeps both sides at
+// least `keepSide` long, or their full length when they are shorter.
+unsigned int ScaleDenominator(JDIMENSION width, JDIMENSION height, int keepSide)
+{
+    if (keepSide <= 0)
+        return 1;
+    const JDIMENSION keepWidth = std::min<JDIMENSION>(width, JDIMENSION(keepSide));
+    const JDIMENSION keepHeight = std::min<JDIMENSION>(height, JDIMENSION(keepSide));
+    unsigned int denominator = 1;
+    while (denominator < 8) {
+        const unsigned int next = denominator * 2;
+        // libjpeg rounds the scaled sides up.
+        if ((width + next - 1) / next < keepWidth || (height + next - 1) / next < keepHeight)
+            break;
+        denominator = next;
+    }
+    return denominator;
+}
+
 bool ReadHeaderGuarded(jpeg_decompress_struct *info, JpegErrorManager *manager, jpeg_progress_mgr *progress,
-                       const unsigned char *data, unsigned long size)
+                       const unsigned char *data, unsigned long size, int keepSide)
 {
     if (setjmp(manager->jumpBack) != 0)
         return false;
@@ -75,6 +94,8 @@ bool ReadHeaderGuarded(jpeg_decompress_struct *info, JpegErrorManager *manager, 
     case JCS_YCCK: info->out_color_space = JCS_CMYK; break;
     default: info->out_color_space = JCS_RGB; break;
     }
+    info->scale_num = 1;
+    info->scale_denom = ScaleDenominator(info->image_width, info->image_height, keepSide);
     jpeg_calc_output_dimensions(info);
     return true;
 }
@@ -128,7 +149,7 @@ std::optional<Raster> Fail(QString *error, const QString &reason)
 
 } // namespace
 
-std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QString *error)
+std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QString *error, const DecodeLimits &limits)
 {
     if (data == nullptr || size == 0)
         return Fail(error, QStringLiteral("empty JPEG data"));
@@ -145,7 +166,7 @@ std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QSt
     std::memset(&progress, 0, sizeof progress);
     progress.progress_monitor = LimitScans;
 
-    if (!ReadHeaderGuarded(&info, &manager, &progress, data, static_cast<unsigned long>(size))) {
+    if (!ReadHeaderGuarded(&info, &manager, &progress, data, static_cast<unsigned long>(size), limits.keepSide)) {
         const QString reason = QStringLiteral("JPEG header cannot be read: ") + QString::fromLatin1(manager.message);
         jpeg_destroy_decompress(&info);
         return Fail(error, reason);
@@ -153,10 +174,16 @@ std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QSt
 
     const std::uint64_t width = info.output_width;
     const std::uint64_t height = info.output_height;
-    if (width == 0 || height == 0 || width * height > MaxRasterPixels) {
+    const std::uint64_t maxPixels = std::min(MaxRasterPixels, limits.maxPixels);
+    if (width == 0 || height == 0 || width * height > maxPixels) {
         jpeg_destroy_decompress(&info);
         return Fail(error, QStringLiteral("JPEG picture is too large"));
     }
+    // A progressive picture keeps the coefficients of the whole picture,
+    // unscaled, while it decodes: up to 8 bytes a pixel (four components
+    // of two bytes). libjpeg's own memory gets that much per pixel allowed,
+    // so a large progressive file cannot hide behind a scaled-down size.
+    info.mem->max_memory_to_use = long(std::min<std::uint64_t>(MaxDecoderMemory, maxPixels * 8));
 
     Raster raster;
     raster.width = int(width);
@@ -175,12 +202,12 @@ std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QSt
     return raster;
 }
 
-std::optional<Raster> DecodeJpegFile(const QString &path, QString *error)
+std::optional<Raster> DecodeJpegFile(const QString &path, QString *error, const DecodeLimits &limits)
 {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, MaxJpegFileBytes);
     if (!bytes)
         return Fail(error, QStringLiteral("cannot read the file"));
-    return DecodeJpeg(bytes->data(), bytes->size(), error);
+    return DecodeJpeg(bytes->data(), bytes->size(), error, limits);
 }
 
 } // namespace tavrin

@@ -16,9 +16,15 @@
 namespace tavrin {
 
 // The decoded picture, or nothing; `error`, when given, receives the reason.
-std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QString *error = nullptr);
+// A picture larger than `limits` allow (after any scaling they permit) is
+// refused from its header, before it is decoded.
+std::optional<Raster> DecodeJpeg(const std::uint8_t *data, std::size_t size, QString *error = nullptr,
+                                 const DecodeLimits &limits = {});
 
-// The same for a file.
-std::optional<Raster> DecodeJpegFile(const QString &path, QString *error = nullptr);
+// The largest JPEG file read, in bytes.
+constexpr std::int64_t MaxJpegFileBytes = std::int64_t(32) * 1024 * 1024;
+
+// The same for a file, read through ReadFileBytes (FileBytes.h).
+std::optional<Raster> DecodeJpegFile(const QString &path, QString *error = nullptr, const DecodeLimits &limits = {});
 
 } // namespace tavrin

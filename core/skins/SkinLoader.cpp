@@ -6,6 +6,8 @@
 #include "decoders/JpegDecoder.h"
 #include "skins/ColorFromText.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 QString SkinFilePath(const QString &skinName, const QString &fileName)
@@ -37,39 +39,62 @@ const std::vector<SkinColorStep> &SkinColorSteps()
 const std::vector<SkinPictureStep> &SkinPictureSteps()
 {
     static const std::vector<SkinPictureStep> steps = {
-        {u"顶边_左.jpg", PictureTarget::TitleLeft},         {u"顶边_中.jpg", PictureTarget::TitleMiddle},
-        {u"顶边_右.jpg", PictureTarget::TitleRight},        {u"边框_左.jpg", PictureTarget::BorderLeft},
-        {u"边框_右.jpg", PictureTarget::BorderRight},       {u"底边_左.jpg", PictureTarget::BottomLeft},
-        {u"底边_中.jpg", PictureTarget::BottomMiddle},      {u"底边_右.jpg", PictureTarget::BottomRight},
-        {u"背景.jpg", PictureTarget::Background},           {u"关闭over.bmp", PictureTarget::CloseNormal},
-        {u"关闭on.bmp", PictureTarget::CloseEnter},         {u"关闭down.bmp", PictureTarget::CloseDown},
-        {u"最小化over.bmp", PictureTarget::MinimizeNormal}, {u"最小化on.bmp", PictureTarget::MinimizeEnter},
-        {u"最小化down.bmp", PictureTarget::MinimizeDown},   {u"分类栏.bmp", PictureTarget::HeaderBitmap},
+        {u"顶边_左.jpg", PictureTarget::TitleLeft, false},
+        {u"顶边_中.jpg", PictureTarget::TitleMiddle, true},
+        {u"顶边_右.jpg", PictureTarget::TitleRight, true},
+        {u"边框_左.jpg", PictureTarget::BorderLeft, true},
+        {u"边框_右.jpg", PictureTarget::BorderRight, true},
+        {u"底边_左.jpg", PictureTarget::BottomLeft, false},
+        {u"底边_中.jpg", PictureTarget::BottomMiddle, true},
+        {u"底边_右.jpg", PictureTarget::BottomRight, false},
+        {u"背景.jpg", PictureTarget::Background, true},
+        {u"关闭over.bmp", PictureTarget::CloseNormal, false},
+        {u"关闭on.bmp", PictureTarget::CloseEnter, false},
+        {u"关闭down.bmp", PictureTarget::CloseDown, false},
+        {u"最小化over.bmp", PictureTarget::MinimizeNormal, false},
+        {u"最小化on.bmp", PictureTarget::MinimizeEnter, false},
+        {u"最小化down.bmp", PictureTarget::MinimizeDown, false},
+        {u"分类栏.bmp", PictureTarget::HeaderBitmap, false},
     };
     return steps;
 }
 
-std::optional<Raster> LoadPictureFile(const QString &path)
+std::optional<Raster> LoadPictureFile(const QString &path, const DecodeLimits &limits)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
         return std::nullopt;
     const QString extension = path.mid(dot + 1).toLower();
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return DecodeJpegFile(path);
+        return DecodeJpegFile(path, nullptr, limits);
     if (extension == QLatin1String("bmp"))
-        return ReadBmpFile(path);
+        return ReadBmpFile(path, nullptr, limits);
     return std::nullopt;
 }
 
 namespace {
 
+// What is left of one skin's pixel budget.
+class PixelBudget {
+public:
+    std::uint64_t Left() const { return left_; }
+    void Spend(std::uint64_t pixels) { left_ -= std::min(pixels, left_); }
+
+private:
+    std::uint64_t left_ = SkinPixelBudget;
+};
+
 // The steps in order; returns at the first one that fails.
 void RunLoadingSteps(SkinTargets &targets, const QString &skinName, bool repaintBar)
 {
     const IniFile config(SkinFilePath(skinName, QString::fromUtf16(SkinConfigFile)));
+    PixelBudget budget;
 
-    targets.SetSkinCursor(LoadCursorFile(SkinFilePath(skinName, QString::fromUtf16(SkinCursorFile))));
+    std::optional<CursorFile> cursor =
+        LoadCursorFile(SkinFilePath(skinName, QString::fromUtf16(SkinCursorFile)), budget.Left());
+    if (cursor)
+        budget.Spend(CursorPixels(*cursor));
+    targets.SetSkinCursor(std::move(cursor));
     targets.SetCursorNumbersToSkinCursor();
 
     const QString section = QString::fromUtf16(SkinSection);
@@ -82,10 +107,12 @@ void RunLoadingSteps(SkinTargets &targets, const QString &skinName, bool repaint
     }
 
     for (const SkinPictureStep &step : SkinPictureSteps()) {
+        const DecodeLimits limits{budget.Left(), step.stretched ? StretchedPictureSide : 0};
         const std::optional<Raster> picture =
-            LoadPictureFile(SkinFilePath(skinName, QString::fromUtf16(step.fileName)));
+            LoadPictureFile(SkinFilePath(skinName, QString::fromUtf16(step.fileName)), limits);
         if (!picture)
             return;
+        budget.Spend(std::uint64_t(picture->width) * std::uint64_t(picture->height));
         targets.SetPicture(step.target, *picture);
     }
 

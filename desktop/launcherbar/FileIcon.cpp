@@ -1,12 +1,15 @@
 #include "launcherbar/FileIcon.h"
 
 #include "bar/DesktopEntry.h"
+#include "decoders/FileBytes.h"
 #include "pictures/ImageList.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -16,6 +19,16 @@ namespace tavrin {
 namespace {
 
 const QString FallbackTheme = QStringLiteral("Adwaita");
+
+// An entry's own picture file (Icon=/absolute/path) is read whole through
+// ReadFileBytes; icons are a few kilobytes, large PNGs a few hundred.
+constexpr std::int64_t MaxIconFileBytes = 4 * 1024 * 1024;
+// What a picture file may decode to, in megabytes (QImageReader's
+// allocation limit): far above any icon, far below harm.
+constexpr int MaxIconDecodeMegabytes = 16;
+// How much of a file is read to tell its type by content: the MIME
+// database's magic rules look no further for the types that have pictures.
+constexpr std::int64_t MimeSniffBytes = 16 * 1024;
 
 // A bare X server leaves Qt with no theme or only "hicolor", which holds
 // application pictures but no folder or document pictures; a platform
@@ -79,13 +92,40 @@ std::optional<QImage> ThemePicture(const QString &name, const QString &genericNa
     return picture;
 }
 
+// Decodes picture bytes straight to the size they are shown at where the
+// format can (SVG, JPEG), and refuses pictures that would decode larger
+// than MaxIconDecodeMegabytes.
+std::optional<QImage> DecodeIcon(const std::vector<std::uint8_t> &bytes)
+{
+    QByteArray data(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(MaxIconDecodeMegabytes);
+    const QSize shown(FileIconSize, FileIconSize);
+    const QSize stored = reader.size();
+    if (stored.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)
+        && (stored.width() > shown.width() || stored.height() > shown.height()))
+        reader.setScaledSize(stored.scaled(shown, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QImage picture = FitPicture(image, shown);
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
+// A picture file named by a desktop entry, read through ReadFileBytes: a
+// FIFO, a device or an oversized file there is no picture.
 std::optional<QImage> PictureFile(const QString &path)
 {
     PictureCache &cache = Cache();
     const auto found = cache.constFind(path);
     if (found != cache.constEnd())
         return *found;
-    std::optional<QImage> picture = QFileInfo::exists(path) ? Render(QIcon(path)) : std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, MaxIconFileBytes);
+    std::optional<QImage> picture = bytes ? DecodeIcon(*bytes) : std::nullopt;
     cache.insert(path, picture);
     return picture;
 }
@@ -111,6 +151,17 @@ std::optional<QImage> TypePicture(const QMimeType &type)
     return picture;
 }
 
+// The type of a regular file by its name and its first bytes, which are
+// read here through ReadFileHead so that the MIME database never opens the
+// file itself.
+QMimeType TypeByContent(const QMimeDatabase &database, const QFileInfo &info)
+{
+    const std::optional<std::vector<std::uint8_t>> head = ReadFileHead(info.absoluteFilePath(), MimeSniffBytes);
+    const QByteArray data =
+        head ? QByteArray(reinterpret_cast<const char *>(head->data()), qsizetype(head->size())) : QByteArray();
+    return database.mimeTypeForFileNameAndData(info.fileName(), data);
+}
+
 // Files are typed by the extension of their name, as file managers and
 // the shell do, and the answer is kept per extension: typing a file costs
 // far more than drawing its picture. An extension the MIME database does
@@ -123,13 +174,13 @@ std::optional<QImage> MimePicture(const QFileInfo &info)
     static QHash<QString, std::optional<QImage>> byExtension;
     const QString extension = info.completeSuffix();
     if (extension.isEmpty())
-        return TypePicture(database.mimeTypeForFile(info));
+        return TypePicture(TypeByContent(database, info));
     const auto found = byExtension.constFind(extension);
     if (found != byExtension.constEnd())
         return *found;
     QMimeType type = database.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     if (type.isDefault())
-        type = database.mimeTypeForFile(info);
+        type = TypeByContent(database, info);
     std::optional<QImage> picture = TypePicture(type);
     byExtension.insert(extension, picture);
     return picture;
@@ -158,8 +209,11 @@ std::optional<QImage> FileIcon(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
+    // QFileInfo only stats the path (following links); nothing below opens
+    // a file other than through FileBytes.h. A FIFO, device or socket gets
+    // no picture, like a missing path.
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists() || (!info.isDir() && !info.isFile()))
         return std::nullopt;
     EnsureIconTheme();
     if (info.isDir())

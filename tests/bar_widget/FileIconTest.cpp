@@ -1,5 +1,8 @@
 #include "launcherbar/FileIcon.h"
 
+#include "tests/support/HostileFiles.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -89,6 +92,55 @@ TEST_F(FileIconTest, DesktopEntryGetsItsIcon)
     const std::optional<QImage> byName = FileIcon(Path("by-name.desktop"));
     ASSERT_TRUE(byName.has_value());
     EXPECT_EQ(*byName, *FileIcon(QStringLiteral("/usr")));
+}
+
+// Run under a ctest TIMEOUT: a FIFO that is opened for reading would hang.
+TEST_F(FileIconTest, EntriesThatAreNoRegularFileGetNoPictureAndNeverBlock)
+{
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Folder\nExec=true\nIcon=folder\n";
+    for (const QString &name :
+         {QStringLiteral("entry.desktop"), QStringLiteral("notes.txt"), QStringLiteral("README")}) {
+        const test::HostileFiles files = test::MakeHostileFiles(Path(name + ".d"), name, entry, 2 * 1024 * 1024);
+        ASSERT_TRUE(FileIcon(files.readable).has_value()) << name.toStdString();
+        for (const test::HostileFile &file : files.unreadable) {
+            if (file.path.contains(QLatin1String("/oversized/")))
+                continue; // a regular file: typed, see below
+            EXPECT_FALSE(FileIcon(file.path).has_value()) << name.toStdString() << ": " << file.what;
+        }
+    }
+    // A desktop entry past its cap is not read: it gets the picture of its
+    // type, as an entry without an Icon line does.
+    WriteText(Path("plain.desktop"), "[Desktop Entry]\nType=Application\nName=Plain\nExec=true\n");
+    const test::HostileFiles big =
+        test::MakeHostileFiles(Path("big"), QStringLiteral("entry.desktop"), entry, 1024 * 1024 + 1);
+    EXPECT_EQ(*FileIcon(big.readable), *FileIcon(QStringLiteral("/usr")));
+    EXPECT_EQ(FileIcon(big.unreadable.back().path), FileIcon(Path("plain.desktop")));
+}
+
+TEST_F(FileIconTest, AnIconPathThatIsNoReadablePictureCountsAsMissing)
+{
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(red.save(&buffer, "PNG"));
+    const test::HostileFiles pictures =
+        test::MakeHostileFiles(Path("pictures"), QStringLiteral("red.png"), png, 4 * 1024 * 1024 + 1);
+
+    const auto entryNaming = [this](const QString &entryName, const QString &icon) {
+        WriteText(Path(entryName),
+                  "[Desktop Entry]\nType=Application\nName=Red\nExec=true\nIcon=" + icon.toUtf8() + "\n");
+        return FileIcon(Path(entryName));
+    };
+    const std::optional<QImage> readable = entryNaming(QStringLiteral("readable.desktop"), pictures.readable);
+    ASSERT_TRUE(readable.has_value());
+    EXPECT_EQ(readable->pixelColor(12, 12), QColor(Qt::red));
+    const std::optional<QImage> missing = entryNaming(QStringLiteral("missing.desktop"), Path("missing.png"));
+    ASSERT_NE(readable, missing);
+    int index = 0;
+    for (const test::HostileFile &file : pictures.unreadable)
+        EXPECT_EQ(entryNaming(QStringLiteral("e%1.desktop").arg(++index), file.path), missing) << file.what;
 }
 
 TEST_F(FileIconTest, ProgramsGetThePictureOfTheirNameWhenTheThemeHasOne)

@@ -194,6 +194,18 @@ TEST(CursorFile, HostileFilesGiveNoCursor)
     }
 }
 
+TEST(CursorFile, RefusesFramesPastMaxPixels)
+{
+    const Bytes single = test::MakeCursor(32, 32, 1, 1, 0xFF204060);
+    const Bytes ani = test::MakeAni({single, single, single}, 5, {}, {});
+    EXPECT_TRUE(ParseCursorFile(single.data(), single.size(), 32 * 32));
+    EXPECT_FALSE(ParseCursorFile(single.data(), single.size(), 32 * 32 - 1));
+    const std::optional<CursorFile> cursor = ParseCursorFile(ani.data(), ani.size(), 3 * 32 * 32);
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(CursorPixels(*cursor), 3u * 32 * 32);
+    EXPECT_FALSE(ParseCursorFile(ani.data(), ani.size(), 3 * 32 * 32 - 1));
+}
+
 TEST(CursorFile, LoadsFilesAndGivesNothingForMissingOnes)
 {
     test::CurrentFolder folder;

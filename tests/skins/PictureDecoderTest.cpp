@@ -277,3 +277,57 @@ TEST(JpegDecoder, ReadsFilesAndFailsOnMissingOnes)
 }
 
 } // namespace
+
+TEST(JpegDecoder, ScalesOnlyAsFarAsKeepSideAllowsAndRefusesPastMaxPixels)
+{
+    const Bytes jpeg = test::MakeSolidJpeg(800, 600, 0x336699);
+    struct Case {
+        DecodeLimits limits;
+        int width, height; // 0: refused
+    };
+    const Case cases[] = {
+        {{}, 800, 600},                      // no scaling asked for
+        {{MaxRasterPixels, 300}, 400, 300},  // 1/4 would make the height 150
+        {{MaxRasterPixels, 100}, 200, 150},  // 1/8 would make the height 75
+        {{MaxRasterPixels, 1}, 100, 75},     // at most 1/8
+        {{MaxRasterPixels, 5000}, 800, 600}, // larger than the picture: whole
+        {{800 * 600, 0}, 800, 600},
+        {{800 * 600 - 1, 0}, 0, 0},
+        {{200 * 150 - 1, 100}, 0, 0}, // the limit counts the scaled size
+        {{200 * 150, 100}, 200, 150},
+    };
+    for (const Case &c : cases) {
+        const std::optional<Raster> raster = DecodeJpeg(jpeg.data(), jpeg.size(), nullptr, c.limits);
+        const std::string what = std::to_string(c.limits.maxPixels) + " / " + std::to_string(c.limits.keepSide);
+        if (c.width == 0) {
+            EXPECT_FALSE(raster) << what;
+            continue;
+        }
+        ASSERT_TRUE(raster) << what;
+        EXPECT_EQ(raster->width, c.width) << what;
+        EXPECT_EQ(raster->height, c.height) << what;
+    }
+}
+
+TEST(JpegDecoder, AProgressivePictureCountsAtItsFullSizeWhileItDecodes)
+{
+    // Scaled to 500 x 500 the picture fits the limit; a progressive one
+    // still holds the coefficients of all 1000 x 1000 pixels meanwhile.
+    const DecodeLimits limits{500 * 500, 500};
+    const Bytes baseline = test::MakeSolidJpeg(1000, 1000, 0x336699);
+    const Bytes progressive = test::MakeSolidJpeg(1000, 1000, 0x336699, false, true);
+    const std::optional<Raster> scaled = DecodeJpeg(baseline.data(), baseline.size(), nullptr, limits);
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(scaled->width, 500);
+    EXPECT_FALSE(DecodeJpeg(progressive.data(), progressive.size(), nullptr, limits));
+    EXPECT_TRUE(DecodeJpeg(progressive.data(), progressive.size(), nullptr, {1000 * 1000, 500}));
+}
+
+TEST(BmpReader, RefusesPicturesPastMaxPixels)
+{
+    const Bytes bmp = test::MakeSolidBmp(40, 30, 0x336699);
+    EXPECT_TRUE(ReadBmp(bmp.data(), bmp.size(), nullptr, {40 * 30, 0}));
+    QString error;
+    EXPECT_FALSE(ReadBmp(bmp.data(), bmp.size(), &error, {40 * 30 - 1, 0}));
+    EXPECT_FALSE(error.isEmpty());
+}

@@ -77,7 +77,7 @@ Bytes MakeSolidBmp(int width, int height, std::uint32_t rgb)
     return MakeBmp(spec);
 }
 
-Bytes MakeSolidJpeg(int width, int height, std::uint32_t rgb, bool grayscale)
+Bytes MakeSolidJpeg(int width, int height, std::uint32_t rgb, bool grayscale, bool progressive)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -92,6 +92,8 @@ Bytes MakeSolidJpeg(int width, int height, std::uint32_t rgb, bool grayscale)
     info.in_color_space = grayscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row;
     for (int x = 0; x < width; ++x) {
@@ -154,6 +156,38 @@ static void PutChunk(Bytes &out, const char *tag, const Bytes &body)
     out.insert(out.end(), body.begin(), body.end());
     if (body.size() % 2 != 0)
         out.push_back(0);
+}
+
+Bytes MakeMonochromeCursor(int side)
+{
+    const int stride = (side + 31) / 32 * 4;
+    Bytes image;
+    PutU32(image, 40);
+    PutU32(image, std::uint32_t(side));
+    PutU32(image, std::uint32_t(side * 2));
+    PutU16(image, 1);
+    PutU16(image, 1);
+    for (int i = 0; i < 6; ++i)
+        PutU32(image, 0);
+    PutU32(image, 0x000000);                                       // palette: black
+    PutU32(image, 0xFFFFFF);                                       // and white
+    image.resize(image.size() + std::size_t(stride * side), 0x55); // stripes
+    image.resize(image.size() + std::size_t(stride * side), 0);    // mask: all shown
+
+    Bytes out;
+    PutU16(out, 0);
+    PutU16(out, 2);
+    PutU16(out, 1);
+    out.push_back(std::uint8_t(side)); // 256 is stored as 0
+    out.push_back(std::uint8_t(side));
+    out.push_back(0);
+    out.push_back(0);
+    PutU16(out, 0);
+    PutU16(out, 0);
+    PutU32(out, std::uint32_t(image.size()));
+    PutU32(out, 22);
+    out.insert(out.end(), image.begin(), image.end());
+    return out;
 }
 
 Bytes MakeAni(const std::vector<Bytes> &frames, std::uint32_t displayRate, const std::vector<std::uint32_t> &rates,

@@ -37,11 +37,16 @@ Bytes MakeBmp(const BmpSpec &spec);
 // A 24-bit bottom-up BMP of one colour (0xRRGGBB).
 Bytes MakeSolidBmp(int width, int height, std::uint32_t rgb);
 
-// A baseline JPEG of one colour (0xRRGGBB), or grayscale of its red level.
-Bytes MakeSolidJpeg(int width, int height, std::uint32_t rgb, bool grayscale = false);
+// A baseline (or progressive) JPEG of one colour (0xRRGGBB), or grayscale of
+// its red level.
+Bytes MakeSolidJpeg(int width, int height, std::uint32_t rgb, bool grayscale = false, bool progressive = false);
 
 // A .cur file with one 32-bit image of one ARGB colour.
 Bytes MakeCursor(int width, int height, int hotspotX, int hotspotY, std::uint32_t argb);
+
+// A .cur file with one 1-bit black-and-white image of side x side pixels:
+// the cheapest file per decoded pixel.
+Bytes MakeMonochromeCursor(int side);
 
 // An .ani file of the given .cur/.ico frames; empty `rates` or `sequence`
 // leave the chunk out.

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace tavrin;
 
 namespace {
@@ -216,6 +218,57 @@ TEST_F(SkinLoaderTest, AMissingCursorFileGivesTheDefaultArrowAndTheRestLoads)
     EXPECT_FALSE(targets.calls[0].hasCursor);
     EXPECT_EQ(targets.calls[1].kind, Call::CursorNumbers);
     EXPECT_EQ(targets.calls.back().kind, Call::Repaint);
+}
+
+// One skin's pictures and cursor frames share SkinPixelBudget pixels.
+TEST_F(SkinLoaderTest, PicturesPastTheSkinBudgetStopTheLoadingAtThePieceThatDoesNotFit)
+{
+    // 3000 x 3000 is 9 million pixels: one fits, a second does not. The
+    // stretched middle piece is not scaled (half of 3000 is below
+    // StretchedPictureSide).
+    static_assert(3000u * 3000u < SkinPixelBudget && 2u * 3000u * 3000u > SkinPixelBudget);
+    const test::Bytes large = test::MakeSolidJpeg(3000, 3000, 0x808080);
+    ASSERT_TRUE(test::WriteBytes(SkinFile(QStringLiteral("顶边_左.jpg")), large));
+    ASSERT_TRUE(test::WriteBytes(SkinFile(QStringLiteral("顶边_中.jpg")), large));
+    LoadSkin(targets, name, true);
+    EXPECT_EQ(targets.Targets(Call::Picture), FirstN(1));
+    EXPECT_EQ(targets.Count(Call::Repaint), 0);
+}
+
+TEST_F(SkinLoaderTest, AStretchedJpegPieceIsDecodedNoLargerThanItIsShown)
+{
+    // Whole, 4400 x 4400 would not fit the budget; halved it keeps both
+    // sides above StretchedPictureSide and does.
+    static_assert(4400u * 4400u > SkinPixelBudget && 2200 >= StretchedPictureSide);
+    ASSERT_TRUE(test::WriteBytes(SkinFile(QStringLiteral("背景.jpg")), test::MakeSolidJpeg(4400, 4400, 0x808080)));
+    LoadSkin(targets, name, true);
+    ASSERT_EQ(targets.Count(Call::Picture), 16);
+    const auto background = std::find_if(targets.calls.begin(), targets.calls.end(), [](const Call &c) {
+        return c.kind == Call::Picture && c.target == int(PictureTarget::Background);
+    });
+    ASSERT_NE(background, targets.calls.end());
+    EXPECT_EQ(background->picture.width, 2200);
+    EXPECT_EQ(background->picture.height, 2200);
+}
+
+TEST_F(SkinLoaderTest, ACursorPastTheSkinBudgetIsNoCursorAndTheRestLoads)
+{
+    // 257 frames of 256 x 256 are one frame more than the budget holds, in
+    // a file of a few megabytes.
+    const std::uint32_t frameCount = SkinPixelBudget / (256 * 256) + 1;
+    const std::vector<test::Bytes> frames(frameCount, test::MakeMonochromeCursor(256));
+    ASSERT_TRUE(test::WriteBytes(SkinFile(QStringLiteral("Normal.ani")), test::MakeAni(frames, 5, {}, {})));
+    LoadSkin(targets, name, true);
+    EXPECT_FALSE(targets.calls[0].hasCursor);
+    EXPECT_EQ(targets.Count(Call::Picture), 16);
+
+    // One frame fewer is a cursor.
+    const std::vector<test::Bytes> fewer(frameCount - 1, test::MakeMonochromeCursor(256));
+    ASSERT_TRUE(test::WriteBytes(SkinFile(QStringLiteral("Normal.ani")), test::MakeAni(fewer, 5, {}, {})));
+    RecordingTargets again;
+    LoadSkin(again, name, true);
+    ASSERT_TRUE(again.lastCursor);
+    EXPECT_EQ(again.lastCursor->frames.size(), frameCount - 1);
 }
 
 TEST_F(SkinLoaderTest, AMissingSkinDirectoryEmptiesTheCursorAndStops)
