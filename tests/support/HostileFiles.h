@@ -24,7 +24,7 @@ struct HostileFile {
 };
 
 struct HostileFiles {
-    QString readable;                  // the content as it is
+    QString readable;                    // the content as it is
     std::vector<HostileFile> unreadable; // FIFO, links to /dev/zero and the FIFO, padded past the cap
 };
 
