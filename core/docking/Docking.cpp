@@ -1,5 +1,7 @@
 #include "docking/Docking.h"
 
+#include <algorithm>
+
 namespace tavrin {
 
 namespace {
@@ -61,12 +63,29 @@ WindowMoves HideTick(const WindowBox &window, int screenWidth)
 
 WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int screenHeight)
 {
+    int top = window.Top;
+    int left = window.Left;
+    if (top < 0 || top > screenHeight)
+        top = 2;
+    if (left > screenWidth - 10)
+        left = screenWidth - window.Width - 20;
+    // Whatever the two rules leave off the screen comes onto it: the Show
+    // command never leaves the window where the pointer cannot reach it.
+    top = std::clamp(top, 0, std::max(0, screenHeight - window.Height));
+    left = std::clamp(left, 0, std::max(0, screenWidth - window.Width));
     WindowMoves moves;
-    if (window.Top < 0 || window.Top > screenHeight)
-        moves.NewTop = 2;
-    if (window.Left > screenWidth - 10)
-        moves.NewLeft = screenWidth - window.Width - 20;
+    if (top != window.Top)
+        moves.NewTop = top;
+    if (left != window.Left)
+        moves.NewLeft = left;
     return moves;
+}
+
+bool ReachableOnScreen(const WindowBox &window, int screenWidth, int screenHeight)
+{
+    const bool acrossColumns = window.Left < screenWidth && window.Left + window.Width > 0;
+    const bool acrossRows = window.Top < screenHeight && window.Top + window.Height > 0;
+    return acrossColumns && acrossRows;
 }
 
 } // namespace tavrin
