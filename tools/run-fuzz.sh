@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the file readers with clang (ASan+UBSan)
-# in build-fuzz and runs each one for a while from a generated seed corpus.
+# Builds the libFuzzer targets of the readers of outside bytes (skin files,
+# desktop entries, entry hints and parameters, stored integer texts, the
+# launch planner) with clang (ASan+UBSan) in build-fuzz and runs each one for
+# a while from the committed corpus in fuzz/corpus/<target>/ (small inputs and
+# the reproducers of past findings) and the generated seeds.
 #
 #   tools/run-fuzz.sh [seconds-per-target]      (default 20)
 #
@@ -12,14 +15,19 @@
 #
 # and one target on its own, with its grown corpus kept between runs:
 #
-#   build-fuzz/fuzz/fuzz_cursor_file -max_total_time=3600 build-fuzz/corpus/cursor_file
+#   build-fuzz/fuzz/fuzz_cursor_file -max_total_time=3600 build-fuzz/corpus/cursor_file fuzz/corpus/cursor_file
+#
+# A reproducer worth keeping goes into fuzz/corpus/<target>/ with a name that
+# says what it is, next to a unit test of the fixed behaviour.
 #
 # Set TAVRIN_FUZZ_BUILD_DIR to build somewhere else.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-20}"
 build="${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(cursor_file ini_file color_from_text jpeg_decoder bmp_reader)
+# The same list is in fuzz/CMakeLists.txt.
+targets=(cursor_file ini_file color_from_text jpeg_decoder bmp_reader
+  desktop_entry shell_words entry_hint integer_text launch_plan)
 
 cmake -S "$root" -B "$build" -G Ninja -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -33,11 +41,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
-  mkdir -p "$corpus"
+  mkdir -p "$corpus" "$build/seeds/$target"
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-        "$corpus" "$build/seeds/$target" >"$build/fuzz_$target.log" 2>&1; then
+        "$corpus" "$root/fuzz/corpus/$target" "$build/seeds/$target" >"$build/fuzz_$target.log" 2>&1; then
     echo "!! fuzz_$target found a problem; log: $build/fuzz_$target.log"
     tail -n 40 "$build/fuzz_$target.log"
     status=1

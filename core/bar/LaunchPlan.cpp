@@ -113,10 +113,21 @@ Commands SpecialFolderCommands(int picture, const LaunchEnvironment &env)
     }
 }
 
+// A relative path taken from the current directory. QDir::filePath is not
+// used: it keeps a text starting with ":" as it is, since Qt reads that as
+// one of the launcher's own embedded resources.
+QString FromCurrentDirectory(const QString &path, const LaunchEnvironment &env)
+{
+    if (path.startsWith(u'/'))
+        return path;
+    const QString &directory = env.currentDirectory;
+    return directory.endsWith(u'/') ? directory + path : directory + u'/' + path;
+}
+
 QString FindProgram(const QString &program, const LaunchEnvironment &env)
 {
     if (program.contains(u'/')) {
-        const QString path = QDir(env.currentDirectory).filePath(program);
+        const QString path = FromCurrentDirectory(program, env);
         return env.pathKind(path) == PathKind::Executable ? path : QString();
     }
     return env.findExecutable(program);
@@ -172,7 +183,7 @@ std::vector<LaunchCommand> PlanLaunch(const QString &target, const QString &para
     if (picture)
         return SpecialFolderCommands(*picture, environment);
 
-    const QString path = QDir(environment.currentDirectory).filePath(target);
+    const QString path = FromCurrentDirectory(target, environment);
     const PathKind kind = environment.pathKind(path);
     if (kind == PathKind::Directory)
         return OpenOnDesktop(path, environment);

@@ -56,6 +56,9 @@ FakeSystem TypicalSystem()
         {QStringLiteral("/apps/term.desktop"), PathKind::File},
         {QStringLiteral("/apps/relative.desktop"), PathKind::File},
         {QStringLiteral("/work dir/bin/run"), PathKind::Executable},
+        {QStringLiteral("/work dir/:notes"), PathKind::Directory},
+        {QStringLiteral("/work dir/:bin/run"), PathKind::Executable},
+        {QStringLiteral("/apps/colon.desktop"), PathKind::File},
     };
     system.onPath = {QStringLiteral("xdg-open"),
                      QStringLiteral("gio"),
@@ -75,6 +78,7 @@ FakeSystem TypicalSystem()
         {QStringLiteral("/apps/term.desktop"),
          QStringLiteral("[Desktop Entry]\nType=Application\nExec=editor %f\nTerminal=true\n")},
         {QStringLiteral("/apps/relative.desktop"), QStringLiteral("[Desktop Entry]\nType=Application\nExec=bin/run\n")},
+        {QStringLiteral("/apps/colon.desktop"), QStringLiteral("[Desktop Entry]\nType=Application\nExec=:bin/run\n")},
     };
     return system;
 }
@@ -128,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"/apps/gone.desktop", "", {}},
         PlanCase{"/apps/term.desktop", "/f", {{"/usr/bin/x-terminal-emulator", {"-e", "/usr/bin/editor", "/f"}, {}}}},
         PlanCase{"/apps/relative.desktop", "", {{"/work dir/bin/run", {}, {}}}},
+        // A leading ":" is part of a relative name, not one of the launcher's own resources.
+        PlanCase{":notes", "", {Open("/work dir/:notes")}},
+        PlanCase{":bin/run", "-v", {{"/work dir/:bin/run", {"-v"}, {}}}},
+        PlanCase{"/apps/colon.desktop", "", {{"/work dir/:bin/run", {}, {}}}},
         PlanCase{"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", "", {Gio("computer:///")}},
         PlanCase{"::{20d04fe0-3aea-1069-a2d8-08002b30309d}\\sub", "", {Gio("computer:///")}},
         PlanCase{"::{645FF040-5081-101B-9F08-00AA002F954E}", "", {Gio("trash:///")}},
