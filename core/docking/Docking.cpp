@@ -69,4 +69,10 @@ WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int scree
     return moves;
 }
 
+bool ReachableOnScreen(const WindowBox &window, int screenWidth, int screenHeight)
+{
+    return window.Left < screenWidth && window.Left + window.Width > 0 && window.Top < screenHeight
+           && window.Top + window.Height > 0;
+}
+
 } // namespace tavrin
