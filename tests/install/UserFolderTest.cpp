@@ -126,8 +126,9 @@ TEST_F(UserFolder, NoApplicationsGiveTheSettingsRowAndNoCategories)
 
 TEST_F(UserFolder, AStoreThatIsThereIsNeverTouched)
 {
+    static const char damaged[] = "SQLite format 3\0 this is not a database at all";
     const std::vector<std::pair<const char *, QByteArray>> cases{
-        {"damaged", QByteArray("SQLite format 3\0 this is not a database at all", 48)},
+        {"damaged", QByteArray(damaged, sizeof damaged - 1)},
         {"empty", QByteArray()},
         {"text", QByteArray("settings=none\n")},
     };
