@@ -1,10 +1,16 @@
-// Entry routine: the single-instance guard, then the window and the loop.
+// Entry routine: the command line, the single-instance guard, the
+// launcher's folder, then the window and the loop.
 
 #include "LauncherWindow.h"
+#include "ShowRequests.h"
+#include "apps/GioApplications.h"
 #include "startup/SingleInstance.h"
+#include "startup/StartOptions.h"
+#include "startup/UserFolder.h"
 #include "controls/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,16 +34,52 @@ bool ChooseDisplayPlatform()
     return false;
 }
 
+QStringList Arguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// With --user-folder: $XDG_DATA_HOME/tavrin, made ready, becomes the
+// current directory, where the store and the skins are read.
+bool EnterUserFolder()
+{
+    const QString folder = tavrin::UserFolderPath();
+    const tavrin::GioApplicationSource applications;
+    std::optional<QString> error = tavrin::PrepareUserFolder(
+        folder, tavrin::FindInstalledSkins(QCoreApplication::applicationDirPath()), applications);
+    if (!error && !QDir::setCurrent(folder))
+        error = QStringLiteral("cannot enter the folder %1").arg(folder);
+    if (error) {
+        tavrin::ShowErrorBox(nullptr, *error);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const tavrin::StartOptions options = tavrin::ParseStartOptions(Arguments(argc, argv));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "tavrin: %s\n%s", qPrintable(options.error), qPrintable(tavrin::StartOptionsHelp()));
+        return 2;
+    }
+    if (options.help || options.version) {
+        std::fputs(options.help ? qPrintable(tavrin::StartOptionsHelp()) : "tavrin " TAVRIN_VERSION "\n", stdout);
+        return 0;
+    }
     if (!ChooseDisplayPlatform())
         return 1;
 
     tavrin::SingleInstance guard(QString::fromLatin1(GuardName));
     if (guard.AlreadyRunning()) {
         QApplication notice(argc, argv);
+        if (options.show && tavrin::SendShowRequest())
+            return 0;
         tavrin::ShowNotice(QStringLiteral("数据库已锁定，请关闭相应软件后再运行！"), QStringLiteral("提醒"));
         return 0;
     }
@@ -47,7 +89,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (options.userFolder && !EnterUserFolder())
+        return 1;
+
     tavrin::LauncherWindow window;
+    tavrin::ShowRequestServer showRequests([&window] { window.Guarded([&window] { window.ShowFromTray(); }); });
+    showRequests.Listen();
     window.SetUpFromStore();
     window.show();
     app.exec();

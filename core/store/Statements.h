@@ -27,4 +27,23 @@ inline QString SetSavePosition(bool on)
 // ?1 = top, ?2 = left, both as signed decimal text
 inline const QString SavePosition = QStringLiteral("Update 设置 set n1=?1 ,n2=?2 ;");
 
+// ---- the starter store of a new user folder ---------------------------------
+// The three tables as demo/demo.sql has them; the order columns hold
+// numbers, so "order by 排序" puts 10 after 9.
+inline const QString CreateSettingsTable = QStringLiteral("create table 设置(标题, 皮肤, 高度, n1, n2, n3, n4, 菜单);");
+inline const QString CreateCategoriesTable =
+    QStringLiteral("create table 分类(编号 integer primary key, 名称, 排序 integer);");
+inline const QString CreateEntriesTable =
+    QStringLiteral("create table 软件(编号 integer primary key, 名称, 路径, 参数, 分类, 排序 integer);");
+// ?1 = title, ?2 = skin name, ?3 = height; no saved position, both
+// switches off, the context menu on.
+inline const QString InsertSettings = QStringLiteral("insert into 设置 values(?1, ?2, ?3, '', '', '0', '0', '1');");
+// ?1 = category name, ?2 = order
+inline const QString InsertCategory = QStringLiteral("insert into 分类(名称, 排序) values(?1, ?2);");
+// ?1 = entry name, ?2 = target, ?3 = category name, ?4 = order
+inline const QString InsertEntry =
+    QStringLiteral("insert into 软件(名称, 路径, 参数, 分类, 排序) values(?1, ?2, '', ?3, ?4);");
+inline const QString BeginTransaction = QStringLiteral("begin;");
+inline const QString CommitTransaction = QStringLiteral("commit;");
+
 } // namespace tavrin::sql

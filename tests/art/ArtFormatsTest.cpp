@@ -129,10 +129,10 @@ TEST(ArtFormats, StockPicturesAndIconsArePngsWithTransparentSurroundings)
         QString path;
         int size;
     };
-    std::vector<Case> cases{{"icons/tray_placeholder.png", 32},
-                            {"icons/tavrin-48.png", 48},
-                            {"icons/tavrin-32.png", 32},
-                            {"icons/tavrin-16.png", 16}};
+    std::vector<Case> cases{{"icons/tray_placeholder.png", 32}, {"icons/tavrin-48.png", 48},
+                            {"icons/tavrin-32.png", 32},        {"icons/tavrin-16.png", 16},
+                            {"icons/tavrin-64.png", 64},        {"icons/tavrin-128.png", 128},
+                            {"icons/tavrin-256.png", 256}};
     for (int index = 0; index < 8; ++index)
         cases.push_back({QString("stock/stock%1.png").arg(index), 24});
     for (const Case &c : cases) {

@@ -70,6 +70,24 @@ void AddLook(std::vector<AssetFile> &files, const QString &folder, const LookNam
     add(names.header, EncodeBmp24(HeaderBar(theme)));
 }
 
+// The larger sizes of the application icon are drawn for the desktop's icon
+// theme only: they are installed, not compiled into the program.
+constexpr int kThemeOnlyIconSizes[] = {64, 128, 256};
+
+QString ThemeOnlyIconPath(int size)
+{
+    return QStringLiteral("icons/tavrin-%1.png").arg(size);
+}
+
+bool IsThemeOnlyIcon(const QString &path)
+{
+    for (const int size : kThemeOnlyIconSizes) {
+        if (path == ThemeOnlyIconPath(size))
+            return true;
+    }
+    return false;
+}
+
 void AddIcons(std::vector<AssetFile> &files)
 {
     const Canvas large = ApplicationIcon(48);
@@ -85,6 +103,8 @@ void AddIcons(std::vector<AssetFile> &files)
     files.push_back(AssetFile{"icons/tavrin-32.png", EncodePng(medium)});
     files.push_back(AssetFile{"icons/tavrin-16.png", EncodePng(small)});
     files.push_back(AssetFile{"icons/tray_placeholder.png", EncodePng(TrayPlaceholder())});
+    for (const int size : kThemeOnlyIconSizes)
+        files.push_back(AssetFile{ThemeOnlyIconPath(size), EncodePng(ApplicationIcon(size))});
 }
 
 void AddStockPictures(std::vector<AssetFile> &files)
@@ -119,12 +139,13 @@ void AddSkins(std::vector<AssetFile> &files)
 }
 
 // The Qt resource list of everything compiled into the program: the
-// default look, the icons and the stock pictures (skins stay on disk).
+// default look, the icons and the stock pictures (skins and the icon
+// theme's larger sizes stay on disk).
 QByteArray ResourceList(const std::vector<AssetFile> &files)
 {
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const AssetFile &file : files) {
-        if (file.path.startsWith("skins/"))
+        if (file.path.startsWith("skins/") || IsThemeOnlyIcon(file.path))
             continue;
         text += "    <file>" + file.path.toUtf8() + "</file>\n";
     }

@@ -1,0 +1,26 @@
+#include "store/StarterStore.h"
+
+#include "store/Database.h"
+#include "store/Statements.h"
+
+namespace tavrin {
+
+void WriteStarterStore(Database &store, const StarterSettings &settings, const std::vector<CategoryGroup> &groups)
+{
+    store.Execute(sql::BeginTransaction);
+    store.Execute(sql::CreateSettingsTable);
+    store.Execute(sql::CreateCategoriesTable);
+    store.Execute(sql::CreateEntriesTable);
+    store.Execute(sql::InsertSettings, {settings.title, settings.skin, QString::number(settings.height)});
+    int categoryOrder = 0;
+    for (const CategoryGroup &group : groups) {
+        store.Execute(sql::InsertCategory, {group.name, QString::number(++categoryOrder)});
+        int entryOrder = 0;
+        for (const InstalledApplication &application : group.applications)
+            store.Execute(sql::InsertEntry,
+                          {application.name, application.desktopFile, group.name, QString::number(++entryOrder)});
+    }
+    store.Execute(sql::CommitTransaction);
+}
+
+} // namespace tavrin

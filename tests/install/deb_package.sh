@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Debian package: CPack builds it with the dependencies dpkg-shlibdeps
+# reads from the program; apt installs it and removes it again without a
+# file left behind. Installing needs root (CI runs as root); without it, or
+# when a tavrin package is installed already, the test is skipped (77).
+set -euo pipefail
+fail() { echo "deb_package: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "deb_package: skipped: installing a package with apt needs root"
+    exit 77
+fi
+if dpkg-query -W -f '${Status}' tavrin 2>/dev/null | grep -q 'installed'; then
+    echo "deb_package: skipped: a tavrin package is installed on this machine already"
+    exit 77
+fi
+
+work=$(mktemp -d /tmp/tavrin-deb.XXXXXX)
+installed=0
+cleanup() {
+    if ((installed)); then DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tavrin >/dev/null 2>&1 || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+(cd "$work" && cpack -G DEB --config "$TAVRIN_BINARY_DIR/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$work"/tavrin_*.deb)
+[ -f "$deb" ] || fail "no tavrin_*.deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6widgets6 libqt6network6 libsqlite3-0 libglib2.0-0 libx11-6 libc6 qt6-qpa-plugins; do
+    grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+[ "$(dpkg-deb -f "$deb" Description | head -n1)" = "small skinnable launcher docked at the screen edge" ] ||
+    fail "description: $(dpkg-deb -f "$deb" Description | head -n1)"
+mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|')
+for wanted in /usr/bin/tavrin /usr/share/applications/tavrin.desktop /usr/share/metainfo/tavrin.metainfo.xml \
+    /usr/share/man/man1/tavrin.1.gz /usr/share/icons/hicolor/256x256/apps/tavrin.png \
+    "/usr/share/tavrin/skins/动感兰/config.ini"; do
+    printf '%s\n' "${files[@]}" | grep -qxF "$wanted" || fail "the package lacks $wanted"
+done
+
+export DEBIAN_FRONTEND=noninteractive
+installed=1
+apt-get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "apt-get install failed"; }
+[ "$(dpkg-query -W -f '${Status}' tavrin)" = "install ok installed" ] || fail "not installed after apt-get install"
+for file in "${files[@]}"; do
+    [ -e "$file" ] || fail "$file is not there after installing"
+done
+[ "$(/usr/bin/tavrin --version)" = "tavrin 0.1" ] || fail "the installed program does not run"
+
+apt-get remove -y -qq tavrin >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "apt-get remove failed"; }
+installed=0
+! dpkg-query -W -f '${Status}' tavrin 2>/dev/null | grep -q 'ok installed' || fail "still installed after apt-get remove"
+for file in "${files[@]}"; do
+    [ ! -e "$file" ] || fail "$file is left after removing"
+done
+[ ! -e /usr/share/tavrin ] || fail "/usr/share/tavrin is left after removing"
+echo "deb_package: ok ($(basename "$deb"), ${#files[@]} files)"

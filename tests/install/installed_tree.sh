@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix puts exactly the program, the
+# seven skins, the icon at six sizes, the menu entry, the AppStream
+# metadata and the manual page in their places, and each passes its
+# validator.
+set -euo pipefail
+fail() { echo "installed_tree: $*" >&2; exit 1; }
+
+prefix=$(mktemp -d /tmp/tavrin-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
+
+# Every installed file, and nothing else.
+expected=$(
+    echo bin/tavrin
+    for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
+    echo share/applications/tavrin.desktop
+    echo share/metainfo/tavrin.metainfo.xml
+    echo share/man/man1/tavrin.1.gz
+    (cd "$TAVRIN_SOURCE_DIR/assets" && find skins -type f | sed 's|^|share/tavrin/|')
+)
+actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||')
+diff <(sort <<<"$expected") <(sort <<<"$actual") || fail "installed files differ from the expected list (< expected, > installed)"
+[ "$(cd "$prefix/share/tavrin/skins" && ls | wc -l)" -eq 7 ] || fail "not seven skins"
+diff -r "$TAVRIN_SOURCE_DIR/assets/skins" "$prefix/share/tavrin/skins" || fail "installed skins differ from assets/skins"
+
+[ -x "$prefix/bin/tavrin" ] || fail "bin/tavrin is not executable"
+[ "$("$prefix/bin/tavrin" --version)" = "tavrin 0.1" ] || fail "bin/tavrin --version: $("$prefix/bin/tavrin" --version 2>&1)"
+
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/tavrin.png"
+    cmp -s "$icon" "$TAVRIN_SOURCE_DIR/assets/icons/tavrin-$size.png" || fail "icon $size is not assets/icons/tavrin-$size.png"
+    [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] || fail "icon $size: $(identify "$icon")"
+done
+
+desktop="$prefix/share/applications/tavrin.desktop"
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+grep -qx 'Exec=tavrin --user-folder --show' "$desktop" || fail "the menu entry does not start the user folder"
+grep -qx 'Icon=tavrin' "$desktop" || fail "the menu entry has not the theme icon"
+
+metainfo="$prefix/share/metainfo/tavrin.metainfo.xml"
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate failed: $out"
+! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli validate: $out"
+grep -q '<launchable type="desktop-id">tavrin.desktop</launchable>' "$metainfo" || fail "metainfo does not name the menu entry"
+
+man_page="$prefix/share/man/man1/tavrin.1.gz"
+page=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>"$prefix/man.err") || fail "man -l failed"
+[ ! -s "$prefix/man.err" ] || fail "man -l warns: $(cat "$prefix/man.err")"
+for text in "tavrin - small skinnable launcher" "--user-folder" "--show" "XDG_DATA_HOME"; do
+    grep -qF -- "$text" <<<"$page" || fail "man page lacks '$text'"
+done
+echo "installed_tree: ok ($(wc -l <<<"$actual") files)"
