@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -185,6 +186,35 @@ std::optional<QPoint> ServerPosition(Display *display, ::Window window)
     return QPoint(x, y);
 }
 
+// A window manager removes _NET_WM_STATE from a window it withdraws. When a
+// window is shown right after it was hidden, the manager may handle the
+// hide only after the state for the next show was written, and the window
+// comes up without it. So once the window is mapped, the state is asked
+// for once more, the way a mapped window asks for it.
+void SendStateOnceMapped(QWidget *window)
+{
+    static const char *const watcherName = "tavrinStateOnceMapped";
+    if (window->findChild<QTimer *>(QLatin1String(watcherName), Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    auto *watcher = new QTimer(window);
+    watcher->setObjectName(QLatin1String(watcherName));
+    watcher->setInterval(20);
+    auto age = std::make_shared<QElapsedTimer>();
+    age->start();
+    QObject::connect(watcher, &QTimer::timeout, window, [window, watcher, age] {
+        Display *display = XDisplay();
+        const ::Window native = ExistingNativeWindow(window);
+        const bool mapped = display != nullptr && native != 0 && IsMapped(display, native);
+        if (mapped) {
+            SendMappedState(display, native, StaysOnTop(window));
+            XFlush(display);
+        }
+        if (mapped || !window->isVisible() || age->elapsed() > 5000)
+            watcher->deleteLater();
+    });
+    watcher->start();
+}
+
 } // namespace
 
 bool Available()
@@ -202,7 +232,10 @@ void PrepareLauncherWindow(QWidget *window)
         return;
     const Atom dock = Intern(display, "_NET_WM_WINDOW_TYPE_DOCK");
     WriteAtoms(display, native, Intern(display, "_NET_WM_WINDOW_TYPE"), {dock});
+    const bool mapped = IsMapped(display, native);
     ApplyState(display, native, StaysOnTop(window));
+    if (!mapped)
+        SendStateOnceMapped(window);
 }
 
 void SetStayOnTop(QWidget *window, bool on)
