@@ -32,15 +32,9 @@ ContextMenu::ContextMenu() : menu_(std::make_unique<SkinnedMenu>())
     menu_->addSeparator();
     QAction *quit = AddMenuItem(*menu_, "quitAction", QStringLiteral("退出"));
 
-    // The switches change only through the window, which sets the marks.
-    QObject::connect(stayOnTop_, &QAction::triggered, menu_.get(), [this](bool) {
-        stayOnTop_->setChecked(!stayOnTop_->isChecked());
-        OnToggleStayOnTop();
-    });
-    QObject::connect(savePosition_, &QAction::triggered, menu_.get(), [this](bool) {
-        savePosition_->setChecked(!savePosition_->isChecked());
-        OnToggleSavePosition();
-    });
+    // The window changes the switch and sets its mark to the new state.
+    QObject::connect(stayOnTop_, &QAction::triggered, menu_.get(), [this] { OnToggleStayOnTop(); });
+    QObject::connect(savePosition_, &QAction::triggered, menu_.get(), [this] { OnToggleSavePosition(); });
     QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });
 }
 

@@ -139,9 +139,9 @@ void LauncherWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // No taskbar button, ever; and the stay-on-top state survives the
-    // window manager forgetting it on every unmap.
+    // window manager forgetting it on every unmap: the preparation asks for
+    // both again once the window is mapped.
     x11::PrepareLauncherWindow(this);
-    QTimer::singleShot(0, this, [this] { ApplyStayOnTopState(); });
 }
 
 bool LauncherWindow::SaveBeforeClosing()
@@ -212,15 +212,10 @@ void LauncherWindow::Quit()
     close();
 }
 
-void LauncherWindow::ApplyStayOnTopState()
-{
-    x11::SetStayOnTop(this, stayOnTop_);
-}
-
 void LauncherWindow::ToggleStayOnTop()
 {
     stayOnTop_ = !stayOnTop_;
-    ApplyStayOnTopState();
+    x11::SetStayOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
     store_.Execute(sql::SetStayOnTop(stayOnTop_));
 }

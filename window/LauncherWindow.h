@@ -110,7 +110,6 @@ private:
     void FillBar();
     void MoveToDefaultPlaceIfUnreachable();
     bool SaveBeforeClosing();
-    void ApplyStayOnTopState();
 
     // SettingsWindow
     void SetTitleText(const QString &text) override;

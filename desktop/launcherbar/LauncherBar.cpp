@@ -123,20 +123,17 @@ void LauncherBar::SetHeaderFontColor(SkinColor color)
 
 bool LauncherBar::SetColor(ColorTarget target, SkinColor color)
 {
-    using Field = SkinColor &(*)(BarSettings &);
-    static constexpr std::pair<ColorTarget, Field> fields[] = {
-        {ColorTarget::BarFont, [](BarSettings &s) -> SkinColor & { return s.Font.Color; }},
-        {ColorTarget::BarButtonFont, [](BarSettings &s) -> SkinColor & { return s.ButtonFont.Color; }},
-        {ColorTarget::BarXPBackground, [](BarSettings &s) -> SkinColor & { return s.XPColors.Background; }},
-        {ColorTarget::BarXPBorder, [](BarSettings &s) -> SkinColor & { return s.XPColors.BorderColor; }},
-        {ColorTarget::BarXPPressed, [](BarSettings &s) -> SkinColor & { return s.XPColors.PressedBackground; }},
-        {ColorTarget::BarButtonHighlightFont,
-         [](BarSettings &s) -> SkinColor & { return s.ButtonHighlightFont.Color; }},
+    static constexpr std::pair<ColorTarget, void (LauncherBar::*)(SkinColor)> setters[] = {
+        {ColorTarget::BarFont, &LauncherBar::SetHeaderFontColor},
+        {ColorTarget::BarButtonFont, &LauncherBar::SetButtonFontColor},
+        {ColorTarget::BarXPBackground, &LauncherBar::SetXPBackground},
+        {ColorTarget::BarXPBorder, &LauncherBar::SetXPBorderColor},
+        {ColorTarget::BarXPPressed, &LauncherBar::SetXPPressedBackground},
+        {ColorTarget::BarButtonHighlightFont, &LauncherBar::SetButtonHighlightFontColor},
     };
-    for (const auto &[fieldTarget, field] : fields) {
-        if (fieldTarget == target) {
-            field(settings_) = color;
-            update();
+    for (const auto &[setterTarget, setter] : setters) {
+        if (setterTarget == target) {
+            (this->*setter)(color);
             return true;
         }
     }
