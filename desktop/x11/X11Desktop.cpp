@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavrin::x11 {
@@ -63,6 +64,16 @@ bool IsMapped(Display *display, ::Window window)
     if (XGetWindowAttributes(display, window, &attributes) == 0)
         return false;
     return attributes.map_state != IsUnmapped;
+}
+
+// Mapped and on the screen: the window manager has placed its frame and
+// shown it.
+bool OnScreen(Display *display, ::Window window)
+{
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0)
+        return false;
+    return attributes.map_state == IsViewable;
 }
 
 // Memory that Xlib hands out, freed with XFree when it goes out of scope.
@@ -186,11 +197,28 @@ std::optional<QPoint> ServerPosition(Display *display, ::Window window)
     return QPoint(x, y);
 }
 
+// Qt learns a top-level window's position by asking the server when the
+// window's own ConfigureNotify arrives. A reparenting window manager
+// configures the window inside a new frame before it moves that frame to
+// the window's place; a question answered in between gets the frame's
+// first place (often 0,0), and since the window never moved from the
+// manager's point of view, no further notice corrects it. Qt then maps
+// points and centres dialogs with a wrong origin. Once the window is on
+// the screen, its real position is given to Qt: the move names the place
+// the window already has, so nothing moves.
+void AdoptServerPosition(QWidget *window, Display *display, ::Window native)
+{
+    const std::optional<QPoint> server = ServerPosition(display, native);
+    if (server && *server != window->pos())
+        window->move(*server);
+}
+
 // A window manager removes _NET_WM_STATE from a window it withdraws. When a
 // window is shown right after it was hidden, the manager may handle the
 // hide only after the state for the next show was written, and the window
-// comes up without it. So once the window is mapped, the state is asked
-// for once more, the way a mapped window asks for it.
+// comes up without it. So once the window is on the screen, the state is
+// asked for once more, the way a mapped window asks for it, and Qt's idea
+// of the position is checked.
 void SendStateOnceMapped(QWidget *window)
 {
     static const char *const watcherName = "tavrinStateOnceMapped";
@@ -204,12 +232,13 @@ void SendStateOnceMapped(QWidget *window)
     QObject::connect(watcher, &QTimer::timeout, window, [window, watcher, age] {
         Display *display = XDisplay();
         const ::Window native = ExistingNativeWindow(window);
-        const bool mapped = display != nullptr && native != 0 && IsMapped(display, native);
-        if (mapped) {
+        const bool viewable = display != nullptr && native != 0 && OnScreen(display, native);
+        if (viewable) {
             SendMappedState(display, native, StaysOnTop(window));
             XFlush(display);
+            AdoptServerPosition(window, display, native);
         }
-        if (mapped || !window->isVisible() || age->elapsed() > 5000)
+        if (viewable || !window->isVisible() || age->elapsed() > 5000)
             watcher->deleteLater();
     });
     watcher->start();

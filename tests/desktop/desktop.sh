@@ -11,7 +11,9 @@
 #
 # With DESKTOP_TRAY=later, desktop_start leaves out the tray panel and
 # desktop_start_tray starts it when the script wants (a program that must
-# notice a tray host coming up after it).
+# notice a tray host coming up after it). With DESKTOP_WM=none the desktop
+# is the X server and the session bus alone: the script (or the program it
+# runs) plays the window manager itself.
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -73,7 +75,7 @@ desktop_start() {
     local attempt
     for attempt in 1 2 3 4; do
         if desktop_try_start; then
-            desktop_log "running on $DISPLAY, work area $(desktop_work_area)${DESKTOP_TRAY:+, tray $DESKTOP_TRAY}"
+            desktop_log "running on $DISPLAY, work area $(desktop_work_area)${DESKTOP_TRAY:+, tray $DESKTOP_TRAY}${DESKTOP_WM:+, window manager $DESKTOP_WM}"
             return 0
         fi
         desktop_log "attempt $attempt failed: $DESKTOP_FAILURE"
@@ -106,6 +108,7 @@ desktop_try_start() {
         fi
     fi
 
+    [[ ${DESKTOP_WM:-} == none ]] && return 0
     mkdir -p "$XDG_CONFIG_HOME/openbox"
     cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
