@@ -39,13 +39,20 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget *owner, QMessageBox::Icon icon, con
 }
 
 // Runs the box modally. Should its owner be destroyed meanwhile, the owner
-// has taken the box with it.
+// has taken the box with it. Once the box is answered, the keyboard goes
+// back to the owner's window, where the user was: a window manager that
+// will not focus a panel-like window by itself would otherwise leave the
+// program without focus, and Qt, noticing that late, closes whatever menu
+// the user has opened meanwhile.
 void ExecAndDispose(std::unique_ptr<QMessageBox> box)
 {
     const QPointer<QMessageBox> alive(box.get());
+    const QPointer<QWidget> owner(box->parentWidget());
     box->exec();
     if (alive.isNull())
         static_cast<void>(box.release());
+    if (!owner.isNull() && owner->isVisible())
+        owner->activateWindow();
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 # save-position switch on (launcher among ordinary windows) each open the
 # error box. Each time the box must be mapped, name the launcher in
 # WM_TRANSIENT_FOR, stand above it in the stacking order, and show its own
-# background, not the launcher, where the two overlap.
+# background, not the launcher, where the two overlap. Answered, the box
+# hands the keyboard focus back to the launcher.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -59,6 +60,8 @@ box_window() {
     done
     return 1
 }
+
+launcher_has_focus() { (($(xdotool getwindowfocus) == id)); }
 
 box_is_open() { box_window >/dev/null; }
 box_is_gone() { ! box_window >/dev/null; }
@@ -156,6 +159,10 @@ expect_box_above() {
 
     xdotool key --clearmodifiers Return
     desktop_wait_until 10 box_is_gone || desktop_fail "$what: the box did not close on Return"
+    # The keyboard comes back to the launcher. (Left without focus, the
+    # program would notice late and close a menu opened meanwhile.)
+    desktop_wait_until 10 launcher_has_focus ||
+        desktop_fail "$what: the keyboard focus is on $(xdotool getwindowfocus), not back on the launcher $id"
 }
 
 # On top: 退出时保存位置.

@@ -30,10 +30,7 @@ constexpr QSize WindowSize(174, 600);
 
 class LauncherLikeWindow : public QWidget {
 public:
-    LauncherLikeWindow()
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    }
+    LauncherLikeWindow() { setWindowFlags(Qt::Window | Qt::FramelessWindowHint); }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -177,8 +174,7 @@ QPoint ServerPosition(Display *display, ::Window window)
 
 bool StateWatcherRunning(const QWidget &window)
 {
-    return window.findChild<QTimer *>(QStringLiteral("tavrinStateOnceMapped"), Qt::FindDirectChildrenOnly) !=
-           nullptr;
+    return window.findChild<QTimer *>(QStringLiteral("tavrinStateOnceMapped"), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 TEST(LateFramePlacement, QtLearnsThePlaceTheWindowManagerGaveTheWindow)
