@@ -3,7 +3,9 @@
 // entries), measured in the same run, offscreen.
 //
 // For each store, in CPU time of the one thread (the machine may be busy):
-//   - the plain read: the statements PopulateBar issues, with nothing built;
+//   - the plain read: the statements PopulateBar issues (through the
+//     indexed copy of the entries, as PopulateBar reads them), with nothing
+//     built;
 //   - PopulateBar into a real bar with real entry pictures;
 //   - the bar's share of that: the calls PopulateBar made, recorded and
 //     replayed into a fresh bar without the store;
@@ -17,6 +19,7 @@
 #include "bar/PopulateBar.h"
 #include "pictures/ImageList.h"
 #include "store/Database.h"
+#include "store/IndexedEntryCopy.h"
 #include "store/Statements.h"
 
 #include <QApplication>
@@ -142,20 +145,22 @@ void BuildStore(Database &db, int categories, int entries)
 qint64 PlainReadNs(Database &db)
 {
     CpuTimer timer;
+    const IndexedEntryCopy entriesByCategory(db);
     qsizetype characters = 0;
     StatementPtr scan = db.Prepare(sql::ScanCategories);
     while (scan->Next())
         ++characters;
     scan.reset();
     StatementPtr categories = db.Prepare(sql::SelectCategoriesOrdered);
+    StatementPtr count = db.Prepare(sql::CountEntriesOfCategory);
+    StatementPtr entries = db.Prepare(sql::SelectEntriesOfCategory);
     while (categories->Next()) {
         const QString name = categories->ColumnText(1);
-        StatementPtr count = db.Prepare(sql::CountEntriesOfCategory);
+        count->Reset();
         count->BindText(1, name);
         count->Next();
         characters += count->ColumnText(0).size();
-        count.reset();
-        StatementPtr entries = db.Prepare(sql::SelectEntriesOfCategory);
+        entries->Reset();
         entries->BindText(1, name);
         while (entries->Next())
             characters += entries->ColumnText(1).size() + entries->ColumnText(2).size() + entries->ColumnText(3).size();

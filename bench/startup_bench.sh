@@ -1,7 +1,9 @@
 #!/bin/bash
 # Start-up of the launcher next to a bare Qt Widgets window, on the test
 # desktop: time from exec to the window mapped and painted, and peak RSS,
-# over RUNS runs each (interleaved), with medians and ratios.
+# over RUNS runs each (interleaved), with medians and ratios. A third
+# column starts the launcher on a store of 10,000 categories with one
+# entry each (the demo folder otherwise), against the demo folder.
 #
 # usage: bench/startup_bench.sh BUILD_DIR [RUNS]   (RUNS defaults to 15)
 set -u
@@ -26,6 +28,15 @@ else
     sqlite3 "$folder/data.db" <"$SOURCE_DIR/demo/demo.sql"
 fi
 
+# The demo folder with 10,000 categories of one entry each.
+many="$DESKTOP_DIR/many"
+cp -r "$folder" "$many"
+sqlite3 "$many/data.db" "
+    delete from 分类; delete from 软件;
+    with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000)
+    insert into 分类(名称, 排序) select '分类 ' || i, i from n;
+    insert into 软件(名称, 路径, 参数, 分类, 排序) select '程序 ' || 排序, '/usr/bin/env', '', 名称, 1 from 分类;"
+
 results="$DESKTOP_DIR/results"
 : >"$results"
 for ((run = 1; run <= RUNS; run++)); do
@@ -33,17 +44,21 @@ for ((run = 1; run <= RUNS; run++)); do
     echo "tavrin $line" >>"$results"
     line=$(cd "$folder" && "$PROBE" BareWindow "$BARE") || { echo "bare run $run failed: $line"; exit 1; }
     echo "bare $line" >>"$results"
+    line=$(cd "$many" && "$PROBE" Tavrin "$TAVRIN") || { echo "10,000-category run $run failed: $line"; exit 1; }
+    echo "many $line" >>"$results"
 done
 
 median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 field() { grep "^$1 " "$results" | tr ' ' '\n' | sed -n "s/^$2=//p"; }
 
 echo "start-up over $RUNS runs each on the test desktop ($DISPLAY, 1920x1080, openbox)"
-printf '%-22s %12s %12s %8s\n' "" "tavrin" "bare Qt" "ratio"
+printf '%-22s %12s %12s %8s %14s %8s\n' "" "tavrin" "bare Qt" "ratio" "10,000 categ." "/tavrin"
 for metric in map_ms paint_ms hwm_kb; do
     t=$(field tavrin $metric | median)
     b=$(field bare $metric | median)
-    printf '%-22s %12s %12s %8s\n' "median $metric" "$t" "$b" "$(awk -v t="$t" -v b="$b" 'BEGIN {printf "%.2f", t / b}')"
+    m=$(field many $metric | median)
+    printf '%-22s %12s %12s %8s %14s %8s\n' "median $metric" "$t" "$b" "$(awk -v t="$t" -v b="$b" 'BEGIN {printf "%.2f", t / b}')" \
+        "$m" "$(awk -v m="$m" -v t="$t" 'BEGIN {printf "%.2f", m / t}')"
 done
 echo "all runs:"
 sed 's/^/  /' "$results"

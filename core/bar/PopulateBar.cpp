@@ -1,8 +1,11 @@
 #include "bar/PopulateBar.h"
 
 #include "bar/EntryHint.h"
+#include "store/IndexedEntryCopy.h"
 #include "store/IntegerText.h"
 #include "store/Statements.h"
+
+#include <memory>
 
 namespace tavrin {
 
@@ -17,26 +20,37 @@ int CountCategories(Database &database)
     return count;
 }
 
-int CountEntries(Database &database, const QString &category)
+// The two questions asked of every category, compiled once.
+struct EntryQuestions {
+    explicit EntryQuestions(Database &database)
+        : count(database.Prepare(sql::CountEntriesOfCategory)), entries(database.Prepare(sql::SelectEntriesOfCategory))
+    {
+    }
+    StatementPtr count;
+    StatementPtr entries;
+};
+
+int CountEntries(Statement &count, const QString &category)
 {
-    const StatementPtr count = database.Prepare(sql::CountEntriesOfCategory);
-    count->BindText(1, category);
-    if (!count->Next())
+    count.Reset();
+    count.BindText(1, category);
+    if (!count.Next())
         return 0;
-    return StrToInt(count->ColumnText(0));
+    return StrToInt(count.ColumnText(0));
 }
 
 // Adds the buttons of one header and returns the advanced picture counter.
-int AddEntries(Database &database, BarBuilder &bar, int header, const QString &category, int imageIndex)
+int AddEntries(EntryQuestions &questions, BarBuilder &bar, int header, const QString &category, int imageIndex)
 {
-    const int entryCount = CountEntries(database, category);
-    const StatementPtr entries = database.Prepare(sql::SelectEntriesOfCategory);
-    entries->BindText(1, category);
+    const int entryCount = CountEntries(*questions.count, category);
+    Statement &entries = *questions.entries;
+    entries.Reset();
+    entries.BindText(1, category);
     for (int j = 0; j < entryCount; ++j) {
-        if (!entries->Next())
+        if (!entries.Next())
             break;
-        const QString hint = ComposeEntryHint(entries->ColumnText(2), entries->ColumnText(3));
-        const int button = bar.AddButton(header, QStringLiteral(" ") + entries->ColumnText(1), hint);
+        const QString hint = ComposeEntryHint(entries.ColumnText(2), entries.ColumnText(3));
+        const int button = bar.AddButton(header, QStringLiteral(" ") + entries.ColumnText(1), hint);
         const bool pictureAdded = bar.AddEntryIcon(EntryTarget(hint));
         bar.UseSmallImages(header);
         if (pictureAdded) {
@@ -51,16 +65,25 @@ int AddEntries(Database &database, BarBuilder &bar, int header, const QString &c
 
 void PopulateBar(Database &database, BarBuilder &bar)
 {
+    // Every category asks the entries table twice; the indexed copy answers
+    // those questions without reading the whole table each time. It goes
+    // before anything else is done with the store.
+    const IndexedEntryCopy entriesByCategory(database);
     const int categoryCount = CountCategories(database);
     {
         const StatementPtr categories = database.Prepare(sql::SelectCategoriesOrdered);
+        std::unique_ptr<EntryQuestions> questions;
         int imageIndex = 0;
         for (int i = 0; i < categoryCount; ++i) {
             if (!categories->Next())
                 break;
             const QString caption = categories->ColumnText(1);
             const int header = bar.AddHeader(caption);
-            imageIndex = AddEntries(database, bar, header, caption, imageIndex);
+            // Compiled at the first category, when the entries are first
+            // asked for: a store without categories never needs them.
+            if (!questions)
+                questions = std::make_unique<EntryQuestions>(database);
+            imageIndex = AddEntries(*questions, bar, header, caption, imageIndex);
         }
     }
     bar.SetActiveHeader(bar.HeaderCount() > 0 ? 0 : -1);

@@ -90,6 +90,16 @@ void Statement::BindText(int position, const QString &value)
         owner_.RaiseLastError();
 }
 
+void Statement::Reset()
+{
+    if (handle_ == nullptr)
+        throw StoreError(NotConnected);
+    // sqlite3_reset repeats the error of the last step, which that step
+    // has reported already.
+    sqlite3_reset(handle_);
+    sqlite3_clear_bindings(handle_);
+}
+
 // ---- connection ------------------------------------------------------------
 
 Database::~Database()

@@ -49,6 +49,9 @@ public:
     QString ColumnText(int column) const;
 
     void BindText(int position, const QString &value);
+    // Back to before the first Step, bindings cleared: the statement can
+    // run again as if just prepared.
+    void Reset();
 
     sqlite3_stmt *Handle() const { return handle_; }
 

@@ -274,3 +274,31 @@ TEST(Store, NextRaisesOnACorruptFileInsteadOfEndingQuietly)
         },
         StoreError);
 }
+
+TEST(Store, AResetStatementRunsAgainWithNewValues)
+{
+    CurrentTempFolder folder;
+    Database db;
+    db.Open(QStringLiteral("data.db"));
+    db.Execute(QString::fromUtf8(Schema));
+    db.Execute(QStringLiteral("insert into 软件(name, 分类, 排序) values('x', 'A', 1), ('y', 'B', 1), ('z', 'B', 2);"));
+    const StatementPtr entries = db.Prepare(sql::SelectEntriesOfCategory);
+    const auto names = [&](const QString &category) {
+        entries->Reset();
+        entries->BindText(1, category);
+        QStringList found;
+        while (entries->Next())
+            found << entries->ColumnText(1);
+        return found.join(u',');
+    };
+    EXPECT_EQ(names(QStringLiteral("B")), QStringLiteral("y,z"));
+    EXPECT_EQ(names(QStringLiteral("A")), QStringLiteral("x"));
+    // Reset halfway through a result starts over.
+    entries->Reset();
+    entries->BindText(1, QStringLiteral("B"));
+    ASSERT_TRUE(entries->Next());
+    EXPECT_EQ(names(QStringLiteral("B")), QStringLiteral("y,z"));
+    // Bindings are cleared: an unbound placeholder is NULL and matches nothing.
+    entries->Reset();
+    EXPECT_FALSE(entries->Next());
+}

@@ -1,0 +1,55 @@
+#include "store/IndexedEntryCopy.h"
+
+namespace tavrin {
+
+namespace {
+
+// The CREATE statement SQLite keeps for the entries table of the main
+// schema. SQLite stores it with the first two words as "CREATE TABLE"
+// followed by one space; virtual tables start otherwise.
+QString EntriesTableDefinition(Database &database)
+{
+    const StatementPtr definition = database.Prepare(
+        QStringLiteral("select sql from main.sqlite_master where type = 'table' and name = '软件';"));
+    return definition->Next() ? definition->ColumnText(0) : QString();
+}
+
+} // namespace
+
+IndexedEntryCopy::IndexedEntryCopy(Database &database) : database_(database)
+{
+    if (!database_.Connected())
+        return;
+    try {
+        const QString prefix = QStringLiteral("CREATE TABLE ");
+        const QString definition = EntriesTableDefinition(database_);
+        if (!definition.startsWith(prefix))
+            return;
+        database_.Execute(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(prefix.size()));
+        active_ = true;
+        database_.Execute(QStringLiteral("insert into temp.软件 select * from main.软件 order by rowid;"));
+        database_.Execute(QStringLiteral("create index temp.tavrin_entries_by_category on 软件(分类, 排序);"));
+    } catch (const StoreError &) {
+        Drop();
+    }
+}
+
+IndexedEntryCopy::~IndexedEntryCopy()
+{
+    Drop();
+}
+
+void IndexedEntryCopy::Drop() noexcept
+{
+    if (!active_)
+        return;
+    active_ = false;
+    try {
+        database_.Execute(QStringLiteral("drop table temp.软件;"));
+    } catch (const StoreError &) {
+        // A copy that cannot be dropped goes with the connection; the
+        // temporary schema is never written to the file.
+    }
+}
+
+} // namespace tavrin

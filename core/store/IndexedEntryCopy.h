@@ -1,0 +1,44 @@
+#pragma once
+// A read-only speed-up for filling the bar from a store with many
+// categories.
+//
+// The bar asks the entries table once per category for the count and the
+// entries of that category. The table has no index, so every question
+// reads the whole table: 10,000 categories cost 20,000 full scans.
+//
+// While an IndexedEntryCopy lives, the connection has a copy of the entries
+// table in its temporary schema, made from the table's own CREATE
+// statement (same columns, types, collations, constraints), filled in the
+// original row order, with an index on (category, order). SQLite resolves
+// an unqualified table name in the temporary schema first, so the very
+// same statement texts read the copy and get the same rows in the same
+// order, quickly. The copy is dropped when the object goes, so nothing
+// written afterwards can land in it.
+//
+// Where the copy cannot be made (no such table, a table that is not a
+// plain table, a locked or unreadable store, any SQLite error) nothing is
+// left behind and the statements read the original table as before, with
+// the original's errors. Construction and destruction never throw.
+
+#include "store/Database.h"
+
+namespace tavrin {
+
+class IndexedEntryCopy {
+public:
+    explicit IndexedEntryCopy(Database &database);
+    ~IndexedEntryCopy();
+    IndexedEntryCopy(const IndexedEntryCopy &) = delete;
+    IndexedEntryCopy &operator=(const IndexedEntryCopy &) = delete;
+
+    // Whether the statements now read the indexed copy.
+    bool Active() const { return active_; }
+
+private:
+    void Drop() noexcept;
+
+    Database &database_;
+    bool active_ = false;
+};
+
+} // namespace tavrin
