@@ -93,6 +93,12 @@ int main(int argc, char **argv)
         return 1;
 
     tavrin::LauncherWindow window;
+    if (options.userFolder) {
+        // Started from the menu: on login too, with the launcher's own folder.
+        window.SetAutostart(tavrin::AutostartEntry(
+            tavrin::AutostartEntry::DefaultPath(),
+            tavrin::AutostartCommand{QCoreApplication::applicationFilePath(), {QStringLiteral("--user-folder")}, {}}));
+    }
     tavrin::ShowRequestServer showRequests([&window] { window.Guarded([&window] { window.ShowFromTray(); }); });
     showRequests.Listen();
     window.SetUpFromStore();

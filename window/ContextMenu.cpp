@@ -16,6 +16,8 @@ ContextMenu::ContextMenu() : menu_(std::make_unique<SkinnedMenu>())
     stayOnTop_->setCheckable(true);
     savePosition_ = AddMenuItem(*menu_, "savePositionAction", QStringLiteral("退出时保存位置"));
     savePosition_->setCheckable(true);
+    autostart_ = AddMenuItem(*menu_, "autostartAction", QStringLiteral("登录时启动"));
+    autostart_->setCheckable(true);
     menu_->addSeparator();
     skins_ = menu_->AddSubMenu(QStringLiteral("皮肤"));
     skins_->setObjectName(QStringLiteral("skinMenu"));
@@ -35,6 +37,7 @@ ContextMenu::ContextMenu() : menu_(std::make_unique<SkinnedMenu>())
     // The window changes the switch and sets its mark to the new state.
     QObject::connect(stayOnTop_, &QAction::triggered, menu_.get(), [this] { OnToggleStayOnTop(); });
     QObject::connect(savePosition_, &QAction::triggered, menu_.get(), [this] { OnToggleSavePosition(); });
+    QObject::connect(autostart_, &QAction::triggered, menu_.get(), [this] { OnToggleAutostart(); });
     QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });
 }
 
@@ -48,6 +51,16 @@ void ContextMenu::SetStayOnTopChecked(bool on)
 void ContextMenu::SetSavePositionChecked(bool on)
 {
     savePosition_->setChecked(on);
+}
+
+void ContextMenu::SetAutostartChecked(bool on)
+{
+    autostart_->setChecked(on);
+}
+
+bool ContextMenu::AutostartChecked() const
+{
+    return autostart_->isChecked();
 }
 
 bool ContextMenu::StayOnTopChecked() const

@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's skinned context menu: the two switches "窗口置顶" (stay on
-// top) and "退出时保存位置" (save the position when closing), the skin
+// top) and "退出时保存位置" (save the position when closing), the switch
+// "登录时启动" (start on login, the XDG autostart entry), the skin
 // submenu "皮肤" with one item per skin of the catalogue, and "退出".
 // The switches show the state the window gives them; a click asks the
 // window to change it.
@@ -31,11 +32,14 @@ public:
 
     std::function<void()> OnToggleStayOnTop;
     std::function<void()> OnToggleSavePosition;
+    std::function<void()> OnToggleAutostart;
     std::function<void(std::size_t skinIndex)> OnChooseSkin;
     std::function<void()> OnQuit;
 
     void SetStayOnTopChecked(bool on);
     void SetSavePositionChecked(bool on);
+    void SetAutostartChecked(bool on);
+    bool AutostartChecked() const;
     bool StayOnTopChecked() const;
     bool SavePositionChecked() const;
 
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<SkinnedMenu> menu_;
     QAction *stayOnTop_ = nullptr;
     QAction *savePosition_ = nullptr;
+    QAction *autostart_ = nullptr;
     SkinnedMenu *skins_ = nullptr;
     QActionGroup *skinItems_ = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "x11/X11Desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -31,7 +32,10 @@
 namespace tavrin {
 
 LauncherWindow::LauncherWindow()
-    : ShowError(ShowErrorBox), contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>())
+    : ShowError(ShowErrorBox),
+      autostart_(AutostartEntry::DefaultPath(),
+                 AutostartCommand{QCoreApplication::applicationFilePath(), {}, QDir::currentPath()}),
+      contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>())
 {
     setObjectName(QStringLiteral("LauncherWindow"));
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -85,6 +89,7 @@ void LauncherWindow::WireParts()
 
     contextMenu_->OnToggleStayOnTop = guarded([this] { ToggleStayOnTop(); });
     contextMenu_->OnToggleSavePosition = guarded([this] { ToggleSavePosition(); });
+    contextMenu_->OnToggleAutostart = guarded([this] { ToggleAutostart(); });
     contextMenu_->OnChooseSkin = [this](std::size_t index) { Guarded([this, index] { ChooseSkin(index); }); };
     contextMenu_->OnQuit = guarded([this] { Quit(); });
 }
@@ -178,8 +183,12 @@ void LauncherWindow::resizeEvent(QResizeEvent *event)
 
 void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (contextMenuEnabled_)
+    if (contextMenuEnabled_) {
+        // The autostart entry may have been changed by the session's own
+        // settings meanwhile: the mark shows the file as it is now.
+        contextMenu_->SetAutostartChecked(autostart_.Enabled());
         contextMenu_->PopUp(event->globalPos());
+    }
     event->accept();
 }
 
@@ -225,6 +234,19 @@ void LauncherWindow::ToggleSavePosition()
     savePosition_ = !savePosition_;
     contextMenu_->SetSavePositionChecked(savePosition_);
     store_.Execute(sql::SetSavePosition(savePosition_));
+}
+
+void LauncherWindow::ToggleAutostart()
+{
+    const std::optional<QString> error = autostart_.SetEnabled(!autostart_.Enabled());
+    contextMenu_->SetAutostartChecked(autostart_.Enabled());
+    if (error)
+        ShowError(this, QStringLiteral("无法更改登录时启动（%1）：%2").arg(autostart_.FilePath(), *error));
+}
+
+void LauncherWindow::SetAutostart(AutostartEntry entry)
+{
+    autostart_ = std::move(entry);
 }
 
 void LauncherWindow::ChooseSkin(std::size_t index)

@@ -23,6 +23,7 @@
 
 #include "DockDesktop.h"
 #include "skins/SkinCatalogue.h"
+#include "startup/Autostart.h"
 #include "store/Database.h"
 #include "store/SettingsRecord.h"
 
@@ -70,6 +71,12 @@ public:
     void Quit();
     void ToggleStayOnTop() override;
     void ToggleSavePosition() override;
+    // Writes or removes the autostart entry, the opposite of what is there.
+    void ToggleAutostart();
+    // How the autostart entry starts the launcher; by default this program
+    // file in the current folder, written to AutostartEntry::DefaultPath().
+    void SetAutostart(AutostartEntry entry);
+    const AutostartEntry &Autostart() const { return autostart_; }
     // Makes skin `index` of the catalogue the current one and stores it.
     void ChooseSkin(std::size_t index);
     // Opens the target of a clicked bar entry.
@@ -133,6 +140,7 @@ private:
     void MoveWindowTo(QPoint topLeft) override;
 
     QString currentSkinName_;
+    AutostartEntry autostart_;
     // Opened by SetUpFromStore, closed on close; until it is open every
     // statement raises "database is not connected."
     Database store_;

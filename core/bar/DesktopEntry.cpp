@@ -152,6 +152,10 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QString &content)
             entry.path = value;
         else if (key == u"Terminal")
             entry.terminal = value == u"true";
+        else if (key == u"Hidden")
+            entry.hidden = value == u"true";
+        else if (key == u"X-GNOME-Autostart-enabled")
+            entry.autostartEnabled = value != u"false";
     }
     if (!groupSeen)
         return std::nullopt;

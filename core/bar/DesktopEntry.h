@@ -21,6 +21,8 @@ struct DesktopEntry {
     QString url;  // URL of a Type=Link entry
     QString path; // Path: the working directory for the program
     bool terminal = false;
+    bool hidden = false;          // Hidden=true: the entry counts as deleted
+    bool autostartEnabled = true; // X-GNOME-Autostart-enabled=false turns an autostart entry off
 };
 
 // Parses the text of a desktop entry file. Only the first [Desktop Entry]

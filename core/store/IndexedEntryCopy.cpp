@@ -9,8 +9,8 @@ namespace {
 // followed by one space; virtual tables start otherwise.
 QString EntriesTableDefinition(Database &database)
 {
-    const StatementPtr definition = database.Prepare(
-        QStringLiteral("select sql from main.sqlite_master where type = 'table' and name = '软件';"));
+    const StatementPtr definition =
+        database.Prepare(QStringLiteral("select sql from main.sqlite_master where type = 'table' and name = '软件';"));
     return definition->Next() ? definition->ColumnText(0) : QString();
 }
 

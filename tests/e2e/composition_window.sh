@@ -193,6 +193,7 @@ test -s "$menu_items" || desktop_fail "no menu items came through accessibility"
 wait "$listener_pid" || true
 expected="menu item|窗口置顶|
 menu item|退出时保存位置|
+menu item|登录时启动|
 separator||disabled
 menu item|皮肤|disabled
 separator||disabled

@@ -19,10 +19,10 @@ H=673
 LEFT=800
 TOP=300
 # The context menu's rows (see switches_stay_on_top.sh): items 21 pixels
-# high, separators 5: 窗口置顶, 退出时保存位置, -, 皮肤, -, 退出.
+# high, separators 5: 窗口置顶, 退出时保存位置, 登录时启动, -, 皮肤, -, 退出.
 ITEM_STAY_ON_TOP=11
 ITEM_SAVE_POSITION=32
-ITEM_EXIT=84
+ITEM_EXIT=105
 
 folder="$DESKTOP_DIR/error-box"
 make_store "$folder" "$H" "$TOP" "$LEFT"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The two switches of the context menu on a real desktop. "窗口置顶" lifts
+# The switches of the context menu on a real desktop. "窗口置顶" lifts
 # the same native window above other programs' windows without moving it
 # and stores n3 = 1; chosen again it drops back below them and stores
-# n3 = 0. "退出时保存位置" stores n4 = 1, and "退出" then ends the program,
-# storing where the window stood.
+# n3 = 0. "登录时启动" writes an XDG autostart entry that starts this very
+# program in this folder, and chosen again removes it. "退出时保存位置"
+# stores n4 = 1, and "退出" then ends the program, storing where the
+# window stood.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -15,11 +17,12 @@ H=673
 LEFT=800
 TOP=300
 # The context menu's rows: a 1-pixel border, items 21 pixels high,
-# separators 5: 窗口置顶, 退出时保存位置, -, 皮肤, -, 退出.
-MENU_HEIGHT=96
+# separators 5: 窗口置顶, 退出时保存位置, 登录时启动, -, 皮肤, -, 退出.
+MENU_HEIGHT=117
 ITEM_STAY_ON_TOP=11
 ITEM_SAVE_POSITION=32
-ITEM_EXIT=84
+ITEM_AUTOSTART=53
+ITEM_EXIT=105
 
 folder="$DESKTOP_DIR/switches"
 make_store "$folder" "$H" "$TOP" "$LEFT"
@@ -108,6 +111,19 @@ click 1
 desktop_wait_until 5 clock_above_launcher || desktop_fail "xclock is not above the launcher any more: launcher $id state $(net_wm_state "$id"), clock $CLOCK, stacking $(xprop -root _NET_CLIENT_LIST_STACKING)"
 [[ $(wait_for_window Tavrin) == "$id" ]] || desktop_fail "the window was re-created"
 [[ $(win_geometry "$id") == "$place" ]] || desktop_fail "window moved to $(win_geometry "$id")"
+
+# Start on login: on, then off again.
+autostart="$XDG_CONFIG_HOME/autostart/tavrin.desktop"
+[[ ! -e $autostart ]] || desktop_fail "an autostart entry exists before the switch"
+choose_context_item $ITEM_AUTOSTART
+desktop_wait_until 5 test -f "$autostart" || desktop_fail "登录时启动 wrote no $autostart"
+desktop-file-validate "$autostart" || desktop_fail "the autostart entry is not valid: $(cat "$autostart")"
+entry_value() { sed -n "s/^$1=//p" "$autostart"; }
+[[ $(entry_value Exec) == "$TAVRIN_BIN" ]] || desktop_fail "autostart Exec is '$(entry_value Exec)', expected $TAVRIN_BIN"
+[[ $(entry_value Path) == "$folder" ]] || desktop_fail "autostart Path is '$(entry_value Path)', expected $folder"
+screenshot "$shots/switches-autostart-menu.png"
+choose_context_item $ITEM_AUTOSTART
+desktop_wait_until 5 test ! -e "$autostart" || desktop_fail "the second 登录时启动 left $autostart"
 
 # Save the position on exit.
 [[ $(stored "$folder" n4) == 0 ]] || desktop_fail "n4 is '$(stored "$folder" n4)' before the switch"

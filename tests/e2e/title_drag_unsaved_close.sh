@@ -24,8 +24,8 @@ TEXT_Y=14
 # The close button: window (93 + 45, 6), 28 x 15.
 CLOSE_X=$((93 + 45 + 14))
 CLOSE_Y=$((6 + 7))
-# The context menu's 退出: 84 pixels below the menu's top.
-ITEM_EXIT=84
+# The context menu's 退出: 105 pixels below the menu's top.
+ITEM_EXIT=105
 
 folder="$DESKTOP_DIR/unsaved"
 make_store "$folder" "$H" "$TOP" "$LEFT" 0

@@ -16,7 +16,7 @@ namespace {
 
 // The categories the tests ask about: text that differs only in case, a
 // number written as text, the empty text, a name nobody uses, non-ASCII.
-const QStringList Probes = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("5"),
+const QStringList Probes = {QStringLiteral("A"), QStringLiteral("a"),  QStringLiteral("5"),
                             QStringLiteral(""),  QStringLiteral("无"), QStringLiteral("Ä")};
 
 // What the bar's two statements answer for one category: the count, then
@@ -70,10 +70,10 @@ struct Case {
 
 const Case Cases[] = {
     {"untyped columns", "create table 软件(id integer primary key, name, target, params, 分类, 排序);", true},
-    {"typed columns", "create table 软件(id integer primary key, name text, target text, params text, 分类 text, 排序 integer);",
-     true},
-    {"category without case", "create table 软件(id integer primary key, name, target, params, 分类 collate nocase, 排序);",
-     true},
+    {"typed columns",
+     "create table 软件(id integer primary key, name text, target text, params text, 分类 text, 排序 integer);", true},
+    {"category without case",
+     "create table 软件(id integer primary key, name, target, params, 分类 collate nocase, 排序);", true},
     {"order as text, reversed",
      "create table 软件(id integer primary key autoincrement, name, target, params, 分类, 排序 text collate nocase);",
      true},
@@ -93,12 +93,13 @@ TEST(IndexedEntryCopy, TheStatementsGiveTheSameRowsInTheSameOrder)
         db.Open(QStringLiteral("data.db"));
         db.Execute(QString::fromUtf8(c.entriesTable));
         const QString orderColumn = QString::fromUtf8(c.orderColumn);
-        db.Execute(QString::fromUtf8(MixedRows).replace(QStringLiteral("分类, 排序)"), QStringLiteral("分类, ") + orderColumn + u')'));
+        db.Execute(QString::fromUtf8(MixedRows).replace(QStringLiteral("分类, 排序)"),
+                                                        QStringLiteral("分类, ") + orderColumn + u')'));
         // a2 goes in again last, so that rows with equal order values meet
         // in both orders of insertion.
         db.Execute(QStringLiteral("delete from 软件 where name = 'a2';"));
-        db.Execute(QStringLiteral("insert into 软件(name, target, params, 分类, ") + orderColumn +
-                   QStringLiteral(") values('a2', '/bin/a2', '', 'A', 1);"));
+        db.Execute(QStringLiteral("insert into 软件(name, target, params, 分类, ") + orderColumn
+                   + QStringLiteral(") values('a2', '/bin/a2', '', 'A', 1);"));
 
         const std::string without = Answers(db);
         {
@@ -121,8 +122,7 @@ TEST(IndexedEntryCopy, ReadsThroughItsIndexAndLeavesNothingBehind)
         {
             const IndexedEntryCopy copy(db);
             ASSERT_TRUE(copy.Active());
-            const StatementPtr plan =
-                db.Prepare(QStringLiteral("explain query plan ") + sql::SelectEntriesOfCategory);
+            const StatementPtr plan = db.Prepare(QStringLiteral("explain query plan ") + sql::SelectEntriesOfCategory);
             plan->BindText(1, QStringLiteral("A"));
             QString steps;
             while (plan->Next())
@@ -141,7 +141,8 @@ TEST(IndexedEntryCopy, ReadsThroughItsIndexAndLeavesNothingBehind)
     const StatementPtr count = reopened.Prepare(QStringLiteral("select count(*) from main.软件;"));
     ASSERT_TRUE(count->Next());
     EXPECT_EQ(count->ColumnText(0), QStringLiteral("2"));
-    const StatementPtr indexes = reopened.Prepare(QStringLiteral("select count(*) from sqlite_master where type = 'index';"));
+    const StatementPtr indexes =
+        reopened.Prepare(QStringLiteral("select count(*) from sqlite_master where type = 'index';"));
     ASSERT_TRUE(indexes->Next());
     EXPECT_EQ(indexes->ColumnText(0), QStringLiteral("0")) << "the file gained an index";
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -194,6 +195,37 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         EXPECT_FALSE(f.form.StayOnTop());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1")) << "n3 is not written when the menu flag is off";
     }
+}
+
+TEST(LauncherWindow, TheAutostartSwitchFollowsTheFileAndReportsFailures)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '', '', '0', '0', '1'");
+    RecordingWindow f;
+    f.form.SetUpFromStore();
+    const QString path = folder.Path(QStringLiteral("config/autostart/tavrin.desktop"));
+    f.form.SetAutostart(AutostartEntry(path, {QStringLiteral("/usr/bin/tavrin"), {}, folder.Path({})}));
+
+    f.form.ToggleAutostart();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(f.form.Menu().AutostartChecked());
+    f.form.ToggleAutostart();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(f.form.Menu().AutostartChecked());
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
+
+    // No autostart folder can be made where a file stands: the box says
+    // so, the mark stays off.
+    const QString blocked = folder.Path(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.form.SetAutostart(
+        AutostartEntry(blocked + QStringLiteral("/tavrin.desktop"), {QStringLiteral("/usr/bin/tavrin"), {}, {}}));
+    f.form.ToggleAutostart();
+    ASSERT_EQ(f.errors.size(), 1);
+    EXPECT_TRUE(f.errors.front().startsWith(QStringLiteral("无法更改登录时启动"))) << f.errors.front().toStdString();
+    EXPECT_FALSE(f.form.Menu().AutostartChecked());
 }
 
 TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
