@@ -47,7 +47,7 @@ void TrayMenu::OpenMenuAtPointer()
 
 void TrayMenu::HideIcon()
 {
-    icon_->SystemTrayIcon().hide();
+    icon_->Hide();
 }
 
 } // namespace tavrin

@@ -20,9 +20,9 @@
 namespace tavrin {
 
 struct AutostartCommand {
-    QString program;        // absolute path of the executable
-    QStringList arguments;  // options after the program
-    QString workingFolder;  // absolute; empty for none
+    QString program;       // absolute path of the executable
+    QStringList arguments; // options after the program
+    QString workingFolder; // absolute; empty for none
 };
 
 class AutostartEntry {

@@ -1,6 +1,11 @@
 #include "controls/TrayIcon.h"
 
+#include "x11/X11Desktop.h"
+
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -39,7 +44,8 @@ void TrayClickSorter::WaitOver()
         OnClick();
 }
 
-TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent) : QObject(parent)
+TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent)
+    : QObject(parent), m_picture(placeholder.isNull() ? DrawnPlaceholder() : placeholder)
 {
     m_clicks.OnClick = [this] {
         if (OnClick)
@@ -49,11 +55,9 @@ TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent) : QObject(parent)
         if (OnDblClick)
             OnDblClick();
     };
-    connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
-
-    m_icon.setIcon(placeholder.isNull() ? DrawnPlaceholder() : placeholder);
     m_available = IsAvailable();
-    m_icon.show();
+    if (m_available)
+        MakeIcon();
 
     connect(&m_availabilityPoll, &QTimer::timeout, this, &TrayIcon::CheckAvailability);
     m_availabilityPoll.start(kAvailabilityPollMs);
@@ -62,22 +66,50 @@ TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent) : QObject(parent)
 TrayIcon::~TrayIcon()
 {
     m_availabilityPoll.stop();
-    m_icon.hide();
+    if (m_icon)
+        m_icon->hide();
+}
+
+void TrayIcon::MakeIcon()
+{
+    // Asked right before Qt asks the same question.
+    m_statusNotifier = StatusNotifierHostRunning();
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
+    m_icon->setIcon(m_picture);
+    m_icon->setToolTip(m_hint);
+    if (m_statusNotifier && m_popupMenu != nullptr)
+        m_icon->setContextMenu(m_popupMenu);
+    if (!m_hidden)
+        m_icon->show();
+}
+
+QSystemTrayIcon &TrayIcon::SystemTrayIcon()
+{
+    if (!m_icon)
+        MakeIcon();
+    return *m_icon;
 }
 
 void TrayIcon::SetIcon(const QIcon &icon)
 {
-    m_icon.setIcon(icon);
+    m_picture = icon;
+    if (m_icon)
+        m_icon->setIcon(icon);
 }
 
 void TrayIcon::SetHint(const QString &hint)
 {
-    m_icon.setToolTip(hint);
+    m_hint = hint;
+    if (m_icon)
+        m_icon->setToolTip(hint);
 }
 
 void TrayIcon::SetPopupMenu(QMenu *menu)
 {
     m_popupMenu = menu;
+    if (m_icon && m_statusNotifier)
+        m_icon->setContextMenu(menu);
 }
 
 void TrayIcon::ShowMenuAt(const QPoint &globalPos)
@@ -86,9 +118,31 @@ void TrayIcon::ShowMenuAt(const QPoint &globalPos)
         m_popupMenu->popup(globalPos);
 }
 
+void TrayIcon::Hide()
+{
+    m_hidden = true;
+    if (m_icon)
+        m_icon->hide();
+}
+
 bool TrayIcon::IsAvailable()
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return XEmbedTrayRunning() || StatusNotifierHostRunning();
+}
+
+bool TrayIcon::XEmbedTrayRunning()
+{
+    return x11::SystemTrayRunning();
+}
+
+bool TrayIcon::StatusNotifierHostRunning()
+{
+    static const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface() == nullptr || !bus.interface()->isServiceRegistered(watcherService))
+        return false;
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService, bus);
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
@@ -97,9 +151,11 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     case QSystemTrayIcon::Trigger: m_clicks.LeftPressed(); break;
     case QSystemTrayIcon::DoubleClick: m_clicks.DoubleClicked(); break;
     case QSystemTrayIcon::Context:
-        // The menu is not handed to QSystemTrayIcon::setContextMenu, which
-        // would open it a second time.
-        ShowMenuAt(QCursor::pos());
+        // On an XEmbed tray the menu is not handed to
+        // QSystemTrayIcon::setContextMenu, which would open it a second
+        // time; a StatusNotifier host shows the exported menu itself.
+        if (!m_statusNotifier)
+            ShowMenuAt(QCursor::pos());
         break;
     case QSystemTrayIcon::MiddleClick:
     case QSystemTrayIcon::Unknown: break;
@@ -112,10 +168,12 @@ void TrayIcon::CheckAvailability()
     if (available == m_available)
         return;
     m_available = available;
-    if (available && m_icon.isVisible()) {
+    if (available && !m_icon) {
+        MakeIcon();
+    } else if (available && m_icon->isVisible()) {
         // Embed the icon into the host that just appeared.
-        m_icon.hide();
-        m_icon.show();
+        m_icon->hide();
+        m_icon->show();
     }
     if (OnAvailabilityChanged)
         OnAvailabilityChanged(available);

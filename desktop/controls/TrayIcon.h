@@ -9,9 +9,17 @@
 // click is reported through OnDblClick and gives no OnClick. Without an
 // OnDblClick handler a left click is reported at once.
 //
-// The icon is shown from construction on. When no tray host is running,
-// the icon waits and appears once a host starts; OnAvailabilityChanged
-// tells when a host comes or goes.
+// A tray host is either an XEmbed system tray (the _NET_SYSTEM_TRAY
+// selection of the X screen) or a StatusNotifierWatcher on the session bus
+// with a host registered (KDE, GNOME's AppIndicator extension, many
+// panels). Qt decides between the two once, when the first QSystemTrayIcon
+// of the process is made (and when its availability is first asked). So
+// the QSystemTrayIcon is made only once a host of either kind is running:
+// a host that starts after the launcher (autostart often starts us first)
+// then gets the icon of its own kind. Until then the icon waits;
+// OnAvailabilityChanged tells when a host comes or goes. With a
+// StatusNotifierWatcher the popup menu is handed to Qt, which exports it
+// on the bus for the host to show.
 
 #include <QIcon>
 #include <QObject>
@@ -22,6 +30,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
@@ -64,10 +73,10 @@ public:
     ~TrayIcon() override;
 
     void SetIcon(const QIcon &icon);
-    QIcon Icon() const { return m_icon.icon(); }
+    QIcon Icon() const { return m_picture; }
 
     void SetHint(const QString &hint);
-    QString Hint() const { return m_icon.toolTip(); }
+    QString Hint() const { return m_hint; }
 
     // The menu that the right button opens (not owned).
     void SetPopupMenu(QMenu *menu);
@@ -76,8 +85,14 @@ public:
     // Pops the menu up with its top-left corner at a screen point.
     void ShowMenuAt(const QPoint &globalPos);
 
-    // Whether a tray host is running on the desktop now.
+    // Whether a tray host of either kind is running on the desktop now.
     static bool IsAvailable();
+    static bool XEmbedTrayRunning();
+    static bool StatusNotifierHostRunning();
+    // Whether the icon was made for a StatusNotifierWatcher.
+    bool UsesStatusNotifier() const { return m_statusNotifier; }
+    // Takes the icon off the tray for good.
+    void Hide();
     // What the last check found.
     bool Available() const { return m_available; }
 
@@ -91,13 +106,20 @@ public:
     // Interval of the check for a tray host, in milliseconds.
     static constexpr int kAvailabilityPollMs = 2000;
 
-    QSystemTrayIcon &SystemTrayIcon() { return m_icon; }
+    // The Qt icon, made now if no host has made it come yet.
+    QSystemTrayIcon &SystemTrayIcon();
+    bool IconMade() const { return m_icon != nullptr; }
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void CheckAvailability();
+    void MakeIcon();
 
-    QSystemTrayIcon m_icon;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QIcon m_picture;
+    QString m_hint;
+    bool m_statusNotifier = false;
+    bool m_hidden = false;
     QPointer<QMenu> m_popupMenu;
     TrayClickSorter m_clicks;
     QTimer m_availabilityPoll;

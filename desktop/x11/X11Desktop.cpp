@@ -251,6 +251,15 @@ bool Available()
     return XDisplay() != nullptr;
 }
 
+bool SystemTrayRunning()
+{
+    Display *display = XDisplay();
+    if (display == nullptr)
+        return false;
+    const QByteArray selection = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    return XGetSelectionOwner(display, Intern(display, selection.constData())) != None;
+}
+
 void PrepareLauncherWindow(QWidget *window)
 {
     Display *display = XDisplay();

@@ -19,6 +19,11 @@ namespace tavrin::x11 {
 // True when the application runs on an X display (the xcb platform).
 bool Available();
 
+// Whether an XEmbed system tray owns the _NET_SYSTEM_TRAY_S<n> selection of
+// the default screen. Asks the server directly: Qt's own question would fix
+// its choice of tray protocol for the rest of the process.
+bool SystemTrayRunning();
+
 // Makes a top-level widget a launcher window: a dock-type window, which
 // the window manager gives no frame and places exactly where it asks,
 // also partly off the screen, and which has no taskbar or pager button.

@@ -32,7 +32,8 @@ const CommandCase CommandCases[] = {
     {"percent", {QStringLiteral("/opt/100%/%f/tavrin"), {QStringLiteral("--a=%u")}, QStringLiteral("/opt/100%")}},
     {"non-ASCII", {QStringLiteral("/home/用户/启动器/tavrin"), {}, QStringLiteral("/home/用户/启动器")}},
     {"line break, tab, backslash, spaces at the ends",
-     {QStringLiteral("/usr/bin/tavrin"), {QStringLiteral(" both ends "), QStringLiteral("")},
+     {QStringLiteral("/usr/bin/tavrin"),
+      {QStringLiteral(" both ends "), QStringLiteral("")},
       QStringLiteral("/srv/a\nb\tc\\d ")}},
 };
 
@@ -56,8 +57,7 @@ TEST(Autostart, TheEntryStartsTheSameProgramInTheSameFolder)
         EXPECT_EQ(parsed->path, c.command.workingFolder);
         const std::vector<QStringList> commands = ExpandExec(*parsed, {}, path);
         ASSERT_EQ(commands.size(), 1U) << parsed->exec.toStdString();
-        EXPECT_EQ(commands.front(), QStringList{c.command.program} + c.command.arguments)
-            << parsed->exec.toStdString();
+        EXPECT_EQ(commands.front(), QStringList{c.command.program} + c.command.arguments) << parsed->exec.toStdString();
 
         if (DesktopFileValidateAvailable()) {
             ASSERT_FALSE(entry.SetEnabled(true));
