@@ -15,7 +15,10 @@ packages=(
   fonts-wqy-zenhei adwaita-icon-theme xdg-utils libglib2.0-bin xdg-user-dirs
   xterm x11-apps sqlite3
   # the test desktop
-  xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+  # a Wayland session: with the Qt Wayland plugin there, the launcher must
+  # still choose XWayland itself
+  qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-dbus libxfixes-dev
 )
 

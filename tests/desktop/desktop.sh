@@ -13,7 +13,9 @@
 # desktop_start_tray starts it when the script wants (a program that must
 # notice a tray host coming up after it). With DESKTOP_WM=none the desktop
 # is the X server and the session bus alone: the script (or the program it
-# runs) plays the window manager itself.
+# runs) plays the window manager itself. With DESKTOP_WM=weston the desktop
+# is a Wayland session instead: weston's headless backend with XWayland
+# (WAYLAND_DISPLAY and DISPLAY both set), no tray.
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -88,6 +90,7 @@ desktop_start() {
 # One attempt at the X server, bus, window manager and tray panel; sets
 # DESKTOP_FAILURE and returns 1 when a part does not come up.
 desktop_try_start() {
+    [[ ${DESKTOP_WM:-} == weston ]] && { desktop_try_start_weston; return; }
     local display_file="$DESKTOP_DIR/display.$RANDOM"
     Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
@@ -142,6 +145,21 @@ desktop_try_start_tray() {
     return 0
 }
 
+# One attempt at a headless weston with XWayland. weston names the X
+# display it listens on in its log; XWayland itself starts with the first
+# X client.
+desktop_try_start_weston() {
+    command -v weston >/dev/null || { DESKTOP_FAILURE="weston is not installed"; return 1; }
+    local socket="wayland-tavrin-$$-$RANDOM" log="$DESKTOP_DIR/weston.log"
+    weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
+        --width="$DESKTOP_SCREEN_WIDTH" --height="$DESKTOP_SCREEN_HEIGHT" >"$log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 20 grep -q 'xserver listening on display' "$log" ||
+        { DESKTOP_FAILURE="weston did not start XWayland: $(tail -n1 "$log")"; return 1; }
+    export WAYLAND_DISPLAY="$socket"
+    export DISPLAY=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$log" | head -n1)
+    desktop_wait_until 20 xprop -root _NET_NOTHING || { DESKTOP_FAILURE="XWayland on $DISPLAY does not answer"; return 1; }
+}
 
 desktop_has_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
