@@ -7,10 +7,14 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartOptions.h"
 #include "startup/UserFolder.h"
+#include "store/ApplicationImport.h"
+#include "store/Database.h"
+#include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +63,41 @@ bool EnterUserFolder()
     return true;
 }
 
+// --import-applications: the installed applications not in the store yet
+// go into data.db of the launcher's folder; a folder without a data.db gets
+// the starter store. Needs no display. Exit code 0, or 1 with the reason on
+// stderr.
+int ImportApplications(bool userFolder)
+{
+    QString folder = QDir::currentPath();
+    const tavrin::GioApplicationSource applications;
+    try {
+        if (userFolder) {
+            folder = tavrin::UserFolderPath();
+            if (const std::optional<QString> error = tavrin::PrepareUserFolder(
+                    folder, tavrin::FindInstalledSkins(QCoreApplication::applicationDirPath()), applications))
+                throw tavrin::StoreError(*error);
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("data.db"));
+        const bool fresh = !QFileInfo::exists(path);
+        tavrin::Database store;
+        store.Open(path);
+        const auto groups = tavrin::GroupByCategory(applications.Applications());
+        if (fresh) {
+            tavrin::WriteStarterStore(store, tavrin::StarterSettings{}, groups);
+            std::printf("tavrin: made %s with the installed applications\n", qPrintable(path));
+            return 0;
+        }
+        const tavrin::ImportCount count = tavrin::ImportApplications(store, groups);
+        std::printf("tavrin: added %d applications and %d categories to %s\n", count.entries, count.categories,
+                    qPrintable(path));
+        return 0;
+    } catch (const tavrin::StoreError &error) {
+        std::fprintf(stderr, "tavrin: %s\n", qPrintable(error.Message()));
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,6 +111,8 @@ int main(int argc, char **argv)
         std::fputs(options.help ? qPrintable(tavrin::StartOptionsHelp()) : "tavrin " TAVRIN_VERSION "\n", stdout);
         return 0;
     }
+    if (options.importApplications)
+        return ImportApplications(options.userFolder);
     if (!ChooseDisplayPlatform())
         return 1;
 

@@ -90,6 +90,14 @@ void Statement::BindText(int position, const QString &value)
         owner_.RaiseLastError();
 }
 
+void Statement::BindInteger(int position, qint64 value)
+{
+    if (handle_ == nullptr)
+        throw StoreError(NotConnected);
+    if (sqlite3_bind_int64(handle_, position, value) != SQLITE_OK)
+        owner_.RaiseLastError();
+}
+
 void Statement::Reset()
 {
     if (handle_ == nullptr)

@@ -49,6 +49,7 @@ public:
     QString ColumnText(int column) const;
 
     void BindText(int position, const QString &value);
+    void BindInteger(int position, qint64 value);
     // Back to before the first Step, bindings cleared: the statement can
     // run again as if just prepared.
     void Reset();
