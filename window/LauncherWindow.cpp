@@ -44,6 +44,10 @@ LauncherWindow::LauncherWindow()
     resize(InitialWidth, InitialHeight);
     move(InitialLeft, InitialTop);
 
+    storeWatch_ = new QTimer(this);
+    storeWatch_->setInterval(StoreWatchIntervalMs);
+    connect(storeWatch_, &QTimer::timeout, this, [this] { ReloadBarIfStoreChanged(); });
+
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
@@ -111,7 +115,13 @@ void LauncherWindow::SetUpFromStore()
         {QStringLiteral("reachable place"), [this] { MoveToDefaultPlaceIfUnreachable(); }, false},
         {QStringLiteral("outline"), [this] { ApplyRoundedOutline(this); }, false},
         {QStringLiteral("skin"), [this] { InitSkins(*this, currentSkinName_); }, true},
-        {QStringLiteral("bar"), [this] { FillBar(); }, false},
+        {QStringLiteral("bar"),
+         [this] {
+             FillBar();
+             storeChanges_.MarkSeen();
+             storeWatch_->start();
+         },
+         false},
         {QStringLiteral("tray"), [this] { tray_->SetIconAndTip(ApplicationIcon(), frame_->Title()); }, false},
     };
     if (const std::optional<QString> error = RunCreationSteps(steps))
@@ -128,6 +138,49 @@ void LauncherWindow::MoveToDefaultPlaceIfUnreachable()
         return;
     SetWindowTop(DefaultTop);
     SetWindowLeft(screen.width() - width() - DefaultRightGap);
+}
+
+// The whole bar is read again inside one read transaction: the store is
+// seen as one state, and a store another program holds locked fails the
+// first read, before the bar is touched; the next look tries again. Such
+// failures show no box: the bar keeps showing what it showed.
+void LauncherWindow::ReloadBarIfStoreChanged()
+{
+    if (!store_.Connected())
+        return;
+    LauncherBar &bar = frame_->Bar();
+    try {
+        if (!storeChanges_.ChangedSinceSeen())
+            return;
+        store_.Execute(QStringLiteral("begin;"));
+        try {
+            const StatementPtr lock = store_.Prepare(sql::ScanCategories);
+            lock->Next();
+            const int open = bar.ActiveHeader();
+            const QString openCaption = open >= 0 ? bar.Header(open).Caption : QString();
+            const int scroll = bar.ScrollOffset();
+            bar.Clear();
+            frame_->EntryPictures().Clear();
+            FillBar();
+            storeChanges_.MarkSeen();
+            store_.Execute(QStringLiteral("commit;"));
+            // The same category open again: by its caption, else by its place.
+            int reopen = open;
+            for (int i = 0; i < bar.HeaderCount(); ++i) {
+                if (open >= 0 && bar.Header(i).Caption == openCaption) {
+                    reopen = i;
+                    break;
+                }
+            }
+            bar.SetActiveHeader(reopen < bar.HeaderCount() ? reopen : bar.HeaderCount() - 1);
+            bar.SetScrollOffset(scroll);
+        } catch (...) {
+            store_.Execute(QStringLiteral("rollback;"));
+            throw;
+        }
+    } catch (const StoreError &) {
+        // Tried again at the next look.
+    }
 }
 
 void LauncherWindow::FillBar()

@@ -26,8 +26,11 @@
 #include "startup/Autostart.h"
 #include "store/Database.h"
 #include "store/SettingsRecord.h"
+#include "store/StoreChanges.h"
 
 #include <QWidget>
+
+class QTimer;
 
 #include <cstddef>
 #include <functional>
@@ -55,6 +58,8 @@ public:
     // of the right screen edge.
     static constexpr int DefaultTop = 20;
     static constexpr int DefaultRightGap = 20;
+    // How often the store is checked for changes made by other programs.
+    static constexpr int StoreWatchIntervalMs = 1000;
 
     LauncherWindow();
     ~LauncherWindow() override;
@@ -115,6 +120,9 @@ protected:
 private:
     void WireParts();
     void FillBar();
+    // Shows the store as it is now when another program has changed it,
+    // keeping the open category and the scroll position.
+    void ReloadBarIfStoreChanged();
     void MoveToDefaultPlaceIfUnreachable();
     bool SaveBeforeClosing();
 
@@ -144,6 +152,8 @@ private:
     // Opened by SetUpFromStore, closed on close; until it is open every
     // statement raises "database is not connected."
     Database store_;
+    StoreChanges storeChanges_{store_};
+    QTimer *storeWatch_ = nullptr;
     std::unique_ptr<ContextMenu> contextMenu_;
     std::unique_ptr<TrayMenu> tray_;
     std::unique_ptr<WindowFrame> frame_;

@@ -92,12 +92,11 @@ ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
     qint64 nextCategoryOrder = NextOrder(*categoryOrders);
 
     const StatementPtr entryOrders = store.Prepare(QStringLiteral("select 排序 from 软件 where 分类=?1;"));
-    const StatementPtr insertCategory = store.Prepare(QStringLiteral("insert into 分类(%1, 排序) values(?1, ?2);")
-                                                          .arg(QuotedName(categoryColumns.at(1))));
-    const StatementPtr insertEntry =
-        store.Prepare(QStringLiteral("insert into 软件(%1, %2, %3, 分类, 排序) values(?1, ?2, '', ?3, ?4);")
-                          .arg(QuotedName(entryColumns.at(1)), QuotedName(entryColumns.at(2)),
-                               QuotedName(entryColumns.at(3))));
+    const StatementPtr insertCategory = store.Prepare(
+        QStringLiteral("insert into 分类(%1, 排序) values(?1, ?2);").arg(QuotedName(categoryColumns.at(1))));
+    const StatementPtr insertEntry = store.Prepare(
+        QStringLiteral("insert into 软件(%1, %2, %3, 分类, 排序) values(?1, ?2, '', ?3, ?4);")
+            .arg(QuotedName(entryColumns.at(1)), QuotedName(entryColumns.at(2)), QuotedName(entryColumns.at(3))));
 
     ImportCount count;
     for (const CategoryGroup &group : groups) {

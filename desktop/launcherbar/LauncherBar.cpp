@@ -95,6 +95,17 @@ BarCategory &LauncherBar::AddHeader()
     return *headers_.back();
 }
 
+void LauncherBar::Clear()
+{
+    selected_ = nullptr;
+    hovered_ = BarHit();
+    headers_.clear();
+    activeHeader_ = -1;
+    scrollOffset_ = 0;
+    wheelRemainder_ = 0;
+    LayoutChanged();
+}
+
 void LauncherBar::SetActiveHeader(int index)
 {
     if (index < 0 || index >= HeaderCount())
@@ -274,6 +285,15 @@ int LauncherBar::MaxScrollOffset() const
 int LauncherBar::ScrollOffset() const
 {
     return CurrentLayout().scroll;
+}
+
+void LauncherBar::SetScrollOffset(int offset)
+{
+    const int wanted = std::clamp(offset, 0, MaxScrollOffset());
+    if (wanted == ScrollOffset())
+        return;
+    scrollOffset_ = wanted;
+    LayoutChanged();
 }
 
 void LauncherBar::ScrollByRows(int rows)

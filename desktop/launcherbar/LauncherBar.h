@@ -103,6 +103,9 @@ public:
 
     // ---- content -----------------------------------------------------------
     BarCategory &AddHeader();
+    // Removes every header with its entries: no header open, nothing
+    // selected or under the pointer, scrolled to the top.
+    void Clear();
     int HeaderCount() const { return static_cast<int>(headers_.size()); }
     BarCategory &Header(int index) const { return *headers_.at(static_cast<std::size_t>(index)); }
 
@@ -146,6 +149,8 @@ public:
     int ScrollOffset() const;
     int MaxScrollOffset() const;
     void ScrollByRows(int rows);
+    // Scrolls to an offset, clamped to 0..MaxScrollOffset().
+    void SetScrollOffset(int offset);
 
     // ---- pointer state ---------------------------------------------------------
     BarHit HoveredItem() const { return hovered_; }

@@ -82,10 +82,11 @@ TEST_F(ApplicationImportTest, AddsWhatIsMissingWhereTheBarReadsIt)
     // Entries: name, target, empty parameters in positions 1 to 3; the
     // calculator after the largest number of 工具; the user's copy of gedit
     // counts as present.
-    EXPECT_EQ(Rows(db_, QStringLiteral("select key, 标题, 命令, \"参 数\", 来源, 分类, 排序 from 软件 where key > 2 "
-                                       "order by key;")),
-              QStringLiteral("3|Calculator|/usr/share/applications/calc.desktop||manual|工具|8\n"
-                             "4|Code 'x' \"y\"\n\u202Eevil|z\u0301|/usr/share/applications/code.desktop||manual|开发|1"));
+    EXPECT_EQ(
+        Rows(db_, QStringLiteral("select key, 标题, 命令, \"参 数\", 来源, 分类, 排序 from 软件 where key > 2 "
+                                 "order by key;")),
+        QStringLiteral("3|Calculator|/usr/share/applications/calc.desktop||manual|工具|8\n"
+                       "4|Code 'x' \"y\"\n\u202Eevil|z\u0301|/usr/share/applications/code.desktop||manual|开发|1"));
 
     const ImportCount again = ImportApplications(db_, Groups());
     EXPECT_EQ(again.entries, 0);
@@ -94,7 +95,8 @@ TEST_F(ApplicationImportTest, AddsWhatIsMissingWhereTheBarReadsIt)
 
 TEST_F(ApplicationImportTest, AFailingWriteAddsNothing)
 {
-    const QString before = Rows(db_, QStringLiteral("select * from 软件;")) + Rows(db_, QStringLiteral("select * from 分类;"));
+    const QString before =
+        Rows(db_, QStringLiteral("select * from 软件;")) + Rows(db_, QStringLiteral("select * from 分类;"));
     {
         Database other;
         other.Open(Path());
@@ -118,7 +120,8 @@ TEST_F(ApplicationImportTest, AFailingWriteAddsNothing)
     } catch (const StoreError &error) {
         EXPECT_TRUE(error.Message().contains(QStringLiteral("refused"))) << error.Message().toStdString();
     }
-    EXPECT_EQ(Rows(db_, QStringLiteral("select * from 软件;")) + Rows(db_, QStringLiteral("select * from 分类;")), before)
+    EXPECT_EQ(Rows(db_, QStringLiteral("select * from 软件;")) + Rows(db_, QStringLiteral("select * from 分类;")),
+              before)
         << "the category and the first entry were kept";
 }
 

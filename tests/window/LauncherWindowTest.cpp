@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTest>
 #include <QLabel>
 #include <QScreen>
 
@@ -226,6 +227,63 @@ TEST(LauncherWindow, TheAutostartSwitchFollowsTheFileAndReportsFailures)
     ASSERT_EQ(f.errors.size(), 1);
     EXPECT_TRUE(f.errors.front().startsWith(QStringLiteral("无法更改登录时启动"))) << f.errors.front().toStdString();
     EXPECT_FALSE(f.form.Menu().AutostartChecked());
+}
+
+namespace {
+
+void ExecuteOn(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error != nullptr ? error : "");
+}
+
+} // namespace
+
+TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '', '', '0', '0', '1'");
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
+    // Enough entries in Bob's tools to scroll.
+    ExecuteOn(
+        other,
+        "with recursive n(i) as (select 3 union all select i + 1 from n where i < 60) "
+        "insert into 软件(name, target, params, 分类, 排序) select 'e' || i, '/etc', '', 'Bob''s tools', i from n;");
+    RecordingWindow f;
+    f.form.resize(174, 300);
+    f.form.SetUpFromStore();
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
+    LauncherBar &bar = const_cast<LauncherBar &>(f.form.Frame().Bar());
+    ASSERT_EQ(bar.HeaderCount(), 2);
+    ASSERT_EQ(bar.Header(1).Caption, QStringLiteral("Bob's tools"));
+    bar.SetActiveHeader(1);
+    bar.SetScrollOffset(bar.MaxScrollOffset() / 2);
+    const int scroll = bar.ScrollOffset();
+    ASSERT_GT(scroll, 0);
+
+    // Another program adds a category before it and an entry to it.
+    ExecuteOn(other,
+              "insert into 分类(name, 排序) values('新', 0);"
+              "insert into 软件(name, target, params, 分类, 排序) values('added', '/etc', '', 'Bob''s tools', 0);");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.HeaderCount() == 3; }, 10000)) << "the change did not show";
+    EXPECT_EQ(bar.Header(0).Caption, QStringLiteral("新"));
+    EXPECT_EQ(bar.ActiveHeader(), 2) << "the open category is Bob's tools, now the third";
+    EXPECT_EQ(bar.Header(2).ButtonCount(), 61);
+    EXPECT_EQ(bar.Header(2).Button(0).Caption, QStringLiteral(" added"));
+    EXPECT_EQ(bar.ScrollOffset(), scroll);
+
+    // While the other program holds the store locked the bar stays as it
+    // is and no box shows; once it lets go, the change shows.
+    ExecuteOn(other, "begin exclusive; delete from 分类 where name = '新';");
+    QTest::qWait(3 * LauncherWindow::StoreWatchIntervalMs);
+    EXPECT_EQ(bar.HeaderCount(), 3);
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
+    ExecuteOn(other, "commit;");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.HeaderCount() == 2; }, 10000));
+    EXPECT_EQ(bar.ActiveHeader(), 1);
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
+    sqlite3_close(other);
 }
 
 TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
