@@ -1,8 +1,10 @@
 #!/bin/bash
 # Start-up of the launcher next to a bare Qt Widgets window, on the test
 # desktop: time from exec to the window mapped and painted, and peak RSS,
-# over RUNS runs each (interleaved), with medians and ratios. A third
-# column starts the launcher on a store of 10,000 categories with one
+# over RUNS runs each (interleaved), with medians and ratios. References:
+# the bare window, and the bare window showing one Chinese label in
+# WenQuanYi Zen Hei (the floor for a Qt program showing Chinese text). A
+# last column starts the launcher on a store of 10,000 categories with one
 # entry each (the demo folder otherwise), against the demo folder.
 #
 # usage: bench/startup_bench.sh BUILD_DIR [RUNS]   (RUNS defaults to 15)
@@ -44,6 +46,8 @@ for ((run = 1; run <= RUNS; run++)); do
     echo "tavrin $line" >>"$results"
     line=$(cd "$folder" && "$PROBE" BareWindow "$BARE") || { echo "bare run $run failed: $line"; exit 1; }
     echo "bare $line" >>"$results"
+    line=$(cd "$folder" && "$PROBE" BareCjkWindow "$BARE" --cjk-label) || { echo "CJK run $run failed: $line"; exit 1; }
+    echo "cjk $line" >>"$results"
     line=$(cd "$many" && "$PROBE" Tavrin "$TAVRIN") || { echo "10,000-category run $run failed: $line"; exit 1; }
     echo "many $line" >>"$results"
 done
@@ -52,13 +56,15 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; e
 field() { grep "^$1 " "$results" | tr ' ' '\n' | sed -n "s/^$2=//p"; }
 
 echo "start-up over $RUNS runs each on the test desktop ($DISPLAY, 1920x1080, openbox)"
-printf '%-22s %12s %12s %8s %14s %8s\n' "" "tavrin" "bare Qt" "ratio" "10,000 categ." "/tavrin"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+printf '%-16s %9s %9s %9s %8s %8s %10s %8s\n' "" "tavrin" "bare Qt" "bare+CJK" "/bare" "/CJK" "10k categ." "/tavrin"
 for metric in map_ms paint_ms hwm_kb; do
     t=$(field tavrin $metric | median)
     b=$(field bare $metric | median)
+    c=$(field cjk $metric | median)
     m=$(field many $metric | median)
-    printf '%-22s %12s %12s %8s %14s %8s\n' "median $metric" "$t" "$b" "$(awk -v t="$t" -v b="$b" 'BEGIN {printf "%.2f", t / b}')" \
-        "$m" "$(awk -v m="$m" -v t="$t" 'BEGIN {printf "%.2f", m / t}')"
+    printf '%-16s %9s %9s %9s %8s %8s %10s %8s\n' "median $metric" "$t" "$b" "$c" "$(ratio "$t" "$b")" \
+        "$(ratio "$t" "$c")" "$m" "$(ratio "$m" "$t")"
 done
 echo "all runs:"
 sed 's/^/  /' "$results"
