@@ -1,43 +1,15 @@
 #include "store/ApplicationImport.h"
 
 #include "store/Database.h"
+#include "store/TableColumns.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
-#include <sqlite3.h>
-
 namespace tavrin {
 
 namespace {
-
-QString QuotedName(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-// The column names of a table in the order "select *" gives them; SQLite's
-// own error when the table is missing.
-QStringList ColumnsOf(Database &store, const QString &table)
-{
-    const StatementPtr select = store.Prepare(QStringLiteral("select * from %1 limit 0;").arg(table));
-    QStringList names;
-    const int count = sqlite3_column_count(select->Handle());
-    for (int i = 0; i < count; ++i)
-        names << QString::fromUtf8(sqlite3_column_name(select->Handle(), i));
-    return names;
-}
-
-// The bar reads the columns up to `position`; 分类 and 排序 are named in
-// the statements, which give SQLite's own error when one is missing.
-void RequirePositions(const QStringList &columns, int position, const QString &table)
-{
-    if (columns.size() <= position)
-        throw StoreError(QStringLiteral("SQLite3 error: table %1 has only %2 columns").arg(table).arg(columns.size()));
-}
 
 qint64 Integer(const QString &text, bool *ok)
 {
@@ -66,9 +38,9 @@ QString DesktopFileId(const QString &path)
 ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
 {
     const QStringList entryColumns = ColumnsOf(store, QStringLiteral("软件"));
-    RequirePositions(entryColumns, 3, QStringLiteral("软件"));
+    RequirePosition(entryColumns, 3, QStringLiteral("软件"));
     const QStringList categoryColumns = ColumnsOf(store, QStringLiteral("分类"));
-    RequirePositions(categoryColumns, 1, QStringLiteral("分类"));
+    RequirePosition(categoryColumns, 1, QStringLiteral("分类"));
 
     // What is there already.
     QSet<QString> targets;

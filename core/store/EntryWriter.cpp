@@ -1,0 +1,73 @@
+#include "store/EntryWriter.h"
+
+#include "store/Database.h"
+#include "store/TableColumns.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+namespace {
+
+void Insert(Database &store, const QString &category, int position, const std::vector<NewEntry> &entries)
+{
+    const QStringList columns = ColumnsOf(store, QStringLiteral("软件"));
+    RequirePosition(columns, 3, QStringLiteral("软件"));
+
+    // The category's rows in the order the bar shows them.
+    std::vector<qint64> order;
+    {
+        const StatementPtr rows =
+            store.Prepare(QStringLiteral("select rowid from 软件 where 分类=?1 order by 排序;"));
+        rows->BindText(1, category);
+        while (rows->Next())
+            order.push_back(rows->ColumnText(0).toLongLong());
+    }
+
+    const StatementPtr insert =
+        store.Prepare(QStringLiteral("insert into 软件(%1, %2, %3, 分类) values(?1, ?2, ?3, ?4);")
+                          .arg(QuotedName(columns.at(1)), QuotedName(columns.at(2)), QuotedName(columns.at(3))));
+    const StatementPtr lastRow = store.Prepare(QStringLiteral("select last_insert_rowid();"));
+    std::vector<qint64> added;
+    for (const NewEntry &entry : entries) {
+        insert->Reset();
+        insert->BindText(1, entry.name);
+        insert->BindText(2, entry.target);
+        insert->BindText(3, entry.parameters);
+        insert->BindText(4, category);
+        insert->Next();
+        lastRow->Reset();
+        lastRow->Next();
+        added.push_back(lastRow->ColumnText(0).toLongLong());
+    }
+    const auto at = order.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(order));
+    order.insert(at, added.begin(), added.end());
+
+    const StatementPtr renumber = store.Prepare(QStringLiteral("update 软件 set 排序=?1 where rowid=?2;"));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        renumber->Reset();
+        renumber->BindInteger(1, static_cast<qint64>(i + 1));
+        renumber->BindInteger(2, order[i]);
+        renumber->Next();
+    }
+}
+
+} // namespace
+
+void InsertEntries(Database &store, const QString &category, int position, const std::vector<NewEntry> &entries)
+{
+    store.Execute(QStringLiteral("begin immediate;"));
+    try {
+        Insert(store, category, position, entries);
+        store.Execute(QStringLiteral("commit;"));
+    } catch (...) {
+        try {
+            store.Execute(QStringLiteral("rollback;"));
+        } catch (const StoreError &) {
+            // The transaction is gone already.
+        }
+        throw;
+    }
+}
+
+} // namespace tavrin
