@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = tavrin::fuzz::InputBytes(data, size);
     if (bytes.size() < 4)
         return 0;
-    const auto length = [&](int at) { return qsizetype(std::uint8_t(bytes[at])) | qsizetype(std::uint8_t(bytes[at + 1])) << 8; };
+    const auto length = [&](int at) {
+        return qsizetype(std::uint8_t(bytes[at])) | qsizetype(std::uint8_t(bytes[at + 1])) << 8;
+    };
     qsizetype at = 4;
     const QByteArray uriList = bytes.mid(at, length(0));
     at += uriList.size();

@@ -72,7 +72,8 @@ std::vector<DroppedLink> FromPlainText(const QString &text)
 
 } // namespace
 
-std::vector<DroppedLink> ParseDroppedLinks(const QByteArray &uriList, const QByteArray &mozUrl, const QString &plainText)
+std::vector<DroppedLink> ParseDroppedLinks(const QByteArray &uriList, const QByteArray &mozUrl,
+                                           const QString &plainText)
 {
     if (!uriList.isEmpty())
         return FromUriList(uriList);

@@ -26,7 +26,8 @@ struct DroppedLink {
     QString title;  // the page title a browser sent, else empty
 };
 
-std::vector<DroppedLink> ParseDroppedLinks(const QByteArray &uriList, const QByteArray &mozUrl, const QString &plainText);
+std::vector<DroppedLink> ParseDroppedLinks(const QByteArray &uriList, const QByteArray &mozUrl,
+                                           const QString &plainText);
 
 // The name a dropped link gets as an entry: for a .desktop file its Name in
 // the user's language (desktopName(path), empty when it has none), else

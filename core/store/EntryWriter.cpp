@@ -17,8 +17,7 @@ void Insert(Database &store, const QString &category, int position, const std::v
     // The category's rows in the order the bar shows them.
     std::vector<qint64> order;
     {
-        const StatementPtr rows =
-            store.Prepare(QStringLiteral("select rowid from 软件 where 分类=?1 order by 排序;"));
+        const StatementPtr rows = store.Prepare(QStringLiteral("select rowid from 软件 where 分类=?1 order by 排序;"));
         rows->BindText(1, category);
         while (rows->Next())
             order.push_back(rows->ColumnText(0).toLongLong());

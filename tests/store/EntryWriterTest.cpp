@@ -16,10 +16,11 @@ namespace {
 
 // Unusual names for the three columns the bar reads, an extra column with
 // a default, order values that tie and one that is text.
-const char *const Store = "create table 软件(key integer primary key, 标题, 命令, \"参 数\", 来源 default 'manual', 分类, 排序);"
-                          "insert into 软件(标题, 命令, \"参 数\", 分类, 排序) values"
-                          "('b', '/b', '', 'T', 2), ('a', '/a', '-x', 'T', 1), ('c', '/c', '', 'T', 2),"
-                          "('other', '/o', '', 'U', 1);";
+const char *const Store =
+    "create table 软件(key integer primary key, 标题, 命令, \"参 数\", 来源 default 'manual', 分类, 排序);"
+    "insert into 软件(标题, 命令, \"参 数\", 分类, 排序) values"
+    "('b', '/b', '', 'T', 2), ('a', '/a', '-x', 'T', 1), ('c', '/c', '', 'T', 2),"
+    "('other', '/o', '', 'U', 1);";
 
 // The names of a category in the order the bar reads them, with the
 // parameters and the extra column of the new ones.
@@ -29,8 +30,8 @@ QString BarOrder(Database &db, const QString &category)
     rows->BindText(1, category);
     QStringList names;
     while (rows->Next())
-        names << rows->ColumnText(1) + u'(' + rows->ColumnText(3) + u',' + rows->ColumnText(4) + u',' +
-                     rows->ColumnText(6) + u')';
+        names << rows->ColumnText(1) + u'(' + rows->ColumnText(3) + u',' + rows->ColumnText(4) + u','
+                     + rows->ColumnText(6) + u')';
     return names.join(u' ');
 }
 
