@@ -152,32 +152,28 @@ void LauncherWindow::ReloadBarIfStoreChanged()
     try {
         if (!storeChanges_.ChangedSinceSeen())
             return;
-        store_.Execute(QStringLiteral("begin;"));
-        try {
-            const StatementPtr lock = store_.Prepare(sql::ScanCategories);
-            lock->Next();
-            const int open = bar.ActiveHeader();
-            const QString openCaption = open >= 0 ? bar.Header(open).Caption : QString();
-            const int scroll = bar.ScrollOffset();
+        const int open = bar.ActiveHeader();
+        const QString openCaption = open >= 0 ? bar.Header(open).Caption : QString();
+        const int scroll = bar.ScrollOffset();
+        store_.InTransaction([&] {
+            // The first read takes the read lock; the statement is done
+            // before the bar is filled, which needs none of ours in progress.
+            store_.Prepare(sql::ScanCategories)->Next();
             bar.Clear();
             frame_->EntryPictures().Clear();
             FillBar();
             storeChanges_.MarkSeen();
-            store_.Execute(QStringLiteral("commit;"));
-            // The same category open again: by its caption, else by its place.
-            int reopen = open;
-            for (int i = 0; i < bar.HeaderCount(); ++i) {
-                if (open >= 0 && bar.Header(i).Caption == openCaption) {
-                    reopen = i;
-                    break;
-                }
+        });
+        // The same category open again: by its caption, else by its place.
+        int reopen = std::min(open, bar.HeaderCount() - 1);
+        for (int i = 0; open >= 0 && i < bar.HeaderCount(); ++i) {
+            if (bar.Header(i).Caption == openCaption) {
+                reopen = i;
+                break;
             }
-            bar.SetActiveHeader(reopen < bar.HeaderCount() ? reopen : bar.HeaderCount() - 1);
-            bar.SetScrollOffset(scroll);
-        } catch (...) {
-            store_.Execute(QStringLiteral("rollback;"));
-            throw;
         }
+        bar.SetActiveHeader(reopen);
+        bar.SetScrollOffset(scroll);
     } catch (const StoreError &) {
         // Tried again at the next look.
     }

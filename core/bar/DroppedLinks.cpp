@@ -64,7 +64,7 @@ std::vector<DroppedLink> FromPlainText(const QString &text)
         line = line.trimmed();
         if (line.startsWith(u'/'))
             links.push_back({line, QString()});
-        else if (HasScheme(line) && line.contains(u':'))
+        else if (HasScheme(line))
             AddAddress(links, line);
     }
     return links;

@@ -5,7 +5,7 @@
 #include "store/IntegerText.h"
 #include "store/Statements.h"
 
-#include <memory>
+#include <optional>
 
 namespace tavrin {
 
@@ -72,7 +72,7 @@ void PopulateBar(Database &database, BarBuilder &bar)
     const int categoryCount = CountCategories(database);
     {
         const StatementPtr categories = database.Prepare(sql::SelectCategoriesOrdered);
-        std::unique_ptr<EntryQuestions> questions;
+        std::optional<EntryQuestions> questions;
         int imageIndex = 0;
         for (int i = 0; i < categoryCount; ++i) {
             if (!categories->Next())
@@ -82,7 +82,7 @@ void PopulateBar(Database &database, BarBuilder &bar)
             // Compiled at the first category, when the entries are first
             // asked for: a store without categories never needs them.
             if (!questions)
-                questions = std::make_unique<EntryQuestions>(database);
+                questions.emplace(database);
             imageIndex = AddEntries(*questions, bar, header, caption, imageIndex);
         }
     }

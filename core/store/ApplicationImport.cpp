@@ -4,17 +4,11 @@
 #include "store/TableColumns.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 
 namespace tavrin {
 
 namespace {
-
-qint64 Integer(const QString &text, bool *ok)
-{
-    return text.toLongLong(ok);
-}
 
 // One past the largest integer order number of the rows the statement
 // gives in its first column; 1 when there is none.
@@ -23,7 +17,7 @@ qint64 NextOrder(Statement &orders)
     qint64 largest = 0;
     while (orders.Next()) {
         bool ok = false;
-        const qint64 value = Integer(orders.ColumnText(0), &ok);
+        const qint64 value = orders.ColumnText(0).toLongLong(&ok);
         if (ok && value > largest)
             largest = value;
     }
@@ -111,19 +105,9 @@ ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
 
 ImportCount ImportApplications(Database &store, const std::vector<CategoryGroup> &groups)
 {
-    store.Execute(QStringLiteral("begin immediate;"));
-    try {
-        const ImportCount count = Import(store, groups);
-        store.Execute(QStringLiteral("commit;"));
-        return count;
-    } catch (...) {
-        try {
-            store.Execute(QStringLiteral("rollback;"));
-        } catch (const StoreError &) {
-            // The transaction is gone already.
-        }
-        throw;
-    }
+    ImportCount count;
+    store.InTransaction([&] { count = Import(store, groups); }, Database::TransactionStart::Immediate);
+    return count;
 }
 
 } // namespace tavrin

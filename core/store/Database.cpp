@@ -1,5 +1,7 @@
 #include "store/Database.h"
 
+#include "store/Statements.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -157,6 +159,22 @@ void Database::Execute(const QString &sql, const std::vector<QString> &values)
     for (std::size_t i = 0; i < values.size(); ++i)
         statement->BindText(int(i) + 1, values[i]);
     while (statement->Next()) {
+    }
+}
+
+void Database::InTransaction(const std::function<void()> &work, TransactionStart start)
+{
+    Execute(start == TransactionStart::Immediate ? sql::BeginImmediateTransaction : sql::BeginTransaction);
+    try {
+        work();
+        Execute(sql::CommitTransaction);
+    } catch (...) {
+        try {
+            Execute(sql::RollbackTransaction);
+        } catch (const StoreError &) {
+            // SQLite has ended the transaction already.
+        }
+        throw;
     }
 }
 

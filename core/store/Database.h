@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,11 @@ public:
     void Execute(const QString &sql);
     // Runs one statement with bound text values (positions 1..n).
     void Execute(const QString &sql, const std::vector<QString> &values);
+    // Runs work inside one transaction: committed when work returns, rolled
+    // back when it throws (the exception goes on). Immediate takes the write
+    // lock at once, so a locked store fails before anything is done.
+    enum class TransactionStart { Deferred, Immediate };
+    void InTransaction(const std::function<void()> &work, TransactionStart start = TransactionStart::Deferred);
     void Close();
 
     bool Connected() const { return handle_ != nullptr; }

@@ -55,18 +55,7 @@ void Insert(Database &store, const QString &category, int position, const std::v
 
 void InsertEntries(Database &store, const QString &category, int position, const std::vector<NewEntry> &entries)
 {
-    store.Execute(QStringLiteral("begin immediate;"));
-    try {
-        Insert(store, category, position, entries);
-        store.Execute(QStringLiteral("commit;"));
-    } catch (...) {
-        try {
-            store.Execute(QStringLiteral("rollback;"));
-        } catch (const StoreError &) {
-            // The transaction is gone already.
-        }
-        throw;
-    }
+    store.InTransaction([&] { Insert(store, category, position, entries); }, Database::TransactionStart::Immediate);
 }
 
 } // namespace tavrin

@@ -1,5 +1,9 @@
 #include "store/IndexedEntryCopy.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 namespace tavrin {
 
 namespace {
@@ -14,11 +18,20 @@ QString EntriesTableDefinition(Database &database)
     return definition->Next() ? definition->ColumnText(0) : QString();
 }
 
+// SQLite cannot drop a table while a statement of the connection is in the
+// middle of its result ("database table is locked"). A copy made then could
+// not be dropped, and would catch every later write to the entries table.
+bool StatementInProgress(const Database &database)
+{
+    return std::any_of(database.Statements().begin(), database.Statements().end(),
+                       [](const Statement *statement) { return sqlite3_stmt_busy(statement->Handle()) != 0; });
+}
+
 } // namespace
 
 IndexedEntryCopy::IndexedEntryCopy(Database &database) : database_(database)
 {
-    if (!database_.Connected())
+    if (!database_.Connected() || StatementInProgress(database_))
         return;
     try {
         const QString prefix = QStringLiteral("CREATE TABLE ");

@@ -16,7 +16,8 @@
 // written afterwards can land in it.
 //
 // Where the copy cannot be made (no such table, a table that is not a
-// plain table, a locked or unreadable store, any SQLite error) nothing is
+// plain table, a locked or unreadable store, a statement of the connection
+// still in the middle of its result, any SQLite error) nothing is
 // left behind and the statements read the original table as before, with
 // the original's errors. Construction and destruction never throw.
 

@@ -43,7 +43,10 @@ inline const QString InsertCategory = QStringLiteral("insert into 分类(名称,
 // ?1 = entry name, ?2 = target, ?3 = category name, ?4 = order
 inline const QString InsertEntry =
     QStringLiteral("insert into 软件(名称, 路径, 参数, 分类, 排序) values(?1, ?2, '', ?3, ?4);");
+// Database::InTransaction's; immediate takes the write lock at once.
 inline const QString BeginTransaction = QStringLiteral("begin;");
+inline const QString BeginImmediateTransaction = QStringLiteral("begin immediate;");
 inline const QString CommitTransaction = QStringLiteral("commit;");
+inline const QString RollbackTransaction = QStringLiteral("rollback;");
 
 } // namespace tavrin::sql

@@ -105,6 +105,8 @@ public:
 
     // Interval of the check for a tray host, in milliseconds.
     static constexpr int kAvailabilityPollMs = 2000;
+    // How long the check waits for a StatusNotifierWatcher's answer.
+    static constexpr int kWatcherReplyTimeoutMs = 250;
 
     // The Qt icon, made now if no host has made it come yet.
     QSystemTrayIcon &SystemTrayIcon();

@@ -58,22 +58,25 @@ Atom Intern(Display *display, const char *name)
     return handle ? static_cast<::Window>(handle->winId()) : 0;
 }
 
-bool IsMapped(Display *display, ::Window window)
+// IsUnmapped, IsUnviewable (mapped, a parent is not) or IsViewable.
+int MapState(Display *display, ::Window window)
 {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0)
-        return false;
-    return attributes.map_state != IsUnmapped;
+        return IsUnmapped;
+    return attributes.map_state;
+}
+
+bool IsMapped(Display *display, ::Window window)
+{
+    return MapState(display, window) != IsUnmapped;
 }
 
 // Mapped and on the screen: the window manager has placed its frame and
 // shown it.
 bool OnScreen(Display *display, ::Window window)
 {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, window, &attributes) == 0)
-        return false;
-    return attributes.map_state == IsViewable;
+    return MapState(display, window) == IsViewable;
 }
 
 // Memory that Xlib hands out, freed with XFree when it goes out of scope.

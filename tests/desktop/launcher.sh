@@ -105,6 +105,47 @@ open_menus() {
     return 0
 }
 
+# The context menu's rows: a 1-pixel border, items 21 pixels high,
+# separators 5: 窗口置顶, 退出时保存位置, 登录时启动, -, 皮肤, -, 退出. An item's
+# number is the distance from the menu's top to its middle.
+CONTEXT_MENU_HEIGHT=117
+CONTEXT_ITEM_STAY_ON_TOP=11
+CONTEXT_ITEM_SAVE_POSITION=32
+CONTEXT_ITEM_AUTOSTART=53
+CONTEXT_ITEM_EXIT=105
+
+# choose_context_item ROW: a right click on the title strip of the launcher
+# window $id, then a left click on the item ROW pixels below the menu's
+# top. Fails when no menu opens, the menu is not CONTEXT_MENU_HEIGHT high,
+# or it stays open after the click.
+choose_context_item() {
+    local wx wy menu mx my mw mh
+    read -r wx wy _ < <(win_geometry "$id")
+    move_pointer $((wx + 70)) $((wy + 10))
+    click 3
+    desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no context menu after a right click on the title strip"
+    menu=$(open_menus "$id" | head -n1)
+    read -r mx my mw mh < <(win_geometry "$menu")
+    ((mh == CONTEXT_MENU_HEIGHT)) || desktop_fail "context menu is $mw x $mh, expected height $CONTEXT_MENU_HEIGHT"
+    move_pointer $((mx + mw / 2)) $((my + $1))
+    click 1
+    desktop_wait_until 5 no_menu_is_open "$id" || desktop_fail "context menu still open after a click on its item"
+}
+
+# stacking_rank WINDOW: the window's place in the stacking order, bottom
+# first.
+stacking_rank() {
+    local rank=0 window
+    for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
+        if ((window == $1)); then
+            echo "$rank"
+            return 0
+        fi
+        rank=$((rank + 1))
+    done
+    return 1
+}
+
 # menu_is_open MAIN_ID
 menu_is_open() {
     [[ -n $(open_menus "$1") ]]

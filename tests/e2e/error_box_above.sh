@@ -18,30 +18,10 @@ shots=$(screenshots_dir)
 H=673
 LEFT=800
 TOP=300
-# The context menu's rows (see switches_stay_on_top.sh): items 21 pixels
-# high, separators 5: 窗口置顶, 退出时保存位置, 登录时启动, -, 皮肤, -, 退出.
-ITEM_STAY_ON_TOP=11
-ITEM_SAVE_POSITION=32
-ITEM_EXIT=105
 
 folder="$DESKTOP_DIR/error-box"
 make_store "$folder" "$H" "$TOP" "$LEFT"
 sqlite3 "$folder/data.db" "update 设置 set n3 = 1;"
-
-# choose_context_item ROW: right click on the title strip, then a left
-# click on the item whose middle lies ROW pixels below the menu's top.
-choose_context_item() {
-    local menu mx my mw mh
-    read -r wx wy _ < <(win_geometry "$id")
-    move_pointer $((wx + 70)) $((wy + 10))
-    click 3
-    desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no context menu after a right click on the title strip"
-    menu=$(open_menus "$id" | head -n1)
-    read -r mx my mw mh < <(win_geometry "$menu")
-    move_pointer $((mx + mw / 2)) $((my + $1))
-    click 1
-    desktop_wait_until 5 no_menu_is_open "$id" || desktop_fail "context menu still open after a click on its item"
-}
 
 state_has() { [[ $(net_wm_state "$id") == *"$1"* ]]; }
 state_lacks() { [[ $(net_wm_state "$id") != *"$1"* ]]; }
@@ -65,19 +45,6 @@ launcher_has_focus() { (($(xdotool getwindowfocus) == id)); }
 
 box_is_open() { box_window >/dev/null; }
 box_is_gone() { ! box_window >/dev/null; }
-
-# Position of a window in the stacking order, bottom first.
-stacking_rank() {
-    local rank=0 window
-    for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
-        if ((window == $1)); then
-            echo "$rank"
-            return 0
-        fi
-        rank=$((rank + 1))
-    done
-    return 1
-}
 
 box_above_launcher() {
     local box_rank launcher_rank
@@ -166,24 +133,24 @@ expect_box_above() {
 }
 
 # On top: 退出时保存位置.
-choose_context_item $ITEM_SAVE_POSITION
+choose_context_item $CONTEXT_ITEM_SAVE_POSITION
 expect_box_above "退出时保存位置 with the launcher on top" save-position-on-top
 state_has _NET_WM_STATE_ABOVE || desktop_fail "the launcher lost ABOVE: $(net_wm_state "$id")"
 
 # 窗口置顶 takes the launcher off the top, then fails to store it.
-choose_context_item $ITEM_STAY_ON_TOP
+choose_context_item $CONTEXT_ITEM_STAY_ON_TOP
 expect_box_above "窗口置顶 turned off" stay-on-top-off
 state_lacks _NET_WM_STATE_ABOVE || desktop_fail "the launcher is still ABOVE: $(net_wm_state "$id")"
 
 # 退出 with the save-position switch on cannot store the position: the
 # box, and the launcher stays.
-choose_context_item $ITEM_EXIT
+choose_context_item $CONTEXT_ITEM_EXIT
 expect_box_above "退出 with a locked store" exit-locked
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher ended although it could not store its position"
 
 # The store free again, 退出 ends the program.
 kill "$locker"
 desktop_reap "$locker"
-choose_context_item $ITEM_EXIT
+choose_context_item $CONTEXT_ITEM_EXIT
 expect_exit_code_0 "退出 with the store free"
 echo "error_box_above: ok"

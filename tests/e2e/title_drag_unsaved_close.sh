@@ -24,8 +24,6 @@ TEXT_Y=14
 # The close button: window (93 + 45, 6), 28 x 15.
 CLOSE_X=$((93 + 45 + 14))
 CLOSE_Y=$((6 + 7))
-# The context menu's 退出: 105 pixels below the menu's top.
-ITEM_EXIT=105
 
 folder="$DESKTOP_DIR/unsaved"
 make_store "$folder" "$H" "$TOP" "$LEFT" 0
@@ -66,15 +64,7 @@ close_with_button() {
 }
 
 close_with_context_menu() {
-    local x y menu mx my mw
-    read -r x y _ < <(win_geometry "$id")
-    move_pointer $((x + 70)) $((y + 10))
-    click 3
-    desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no context menu after a right click on the title strip"
-    menu=$(open_menus "$id" | head -n1)
-    read -r mx my mw _ < <(win_geometry "$menu")
-    move_pointer $((mx + mw / 2)) $((my + ITEM_EXIT))
-    click 1
+    choose_context_item "$CONTEXT_ITEM_EXIT"
 }
 
 close_with_tray_menu() {

@@ -171,3 +171,23 @@ TEST(IndexedEntryCopy, ALockedOrMissingTableLeavesTheOriginalAnswers)
     }
     other.Execute(QStringLiteral("rollback;"));
 }
+
+TEST(IndexedEntryCopy, NoCopyWhileAStatementIsInTheMiddleOfItsResult)
+{
+    CurrentTempFolder folder;
+    Database db;
+    db.Open(QStringLiteral("data.db"));
+    db.Execute(sql::CreateEntriesTable);
+    db.Execute(QStringLiteral("insert into 软件(名称, 路径, 参数, 分类, 排序) values('x', '/x', '', 'A', 1), "
+                              "('y', '/y', '', 'A', 2);"));
+    const StatementPtr pending = db.Prepare(QStringLiteral("select * from 软件;"));
+    ASSERT_TRUE(pending->Next());
+    {
+        const IndexedEntryCopy copy(db);
+        EXPECT_FALSE(copy.Active()) << "a copy that could not be dropped afterwards";
+        EXPECT_EQ(Answer(db, QStringLiteral("A")), QStringLiteral("2\n1|x|/x||A|1\n2|y|/y||A|2"));
+    }
+    const StatementPtr temporary = db.Prepare(QStringLiteral("select count(*) from sqlite_temp_master;"));
+    ASSERT_TRUE(temporary->Next());
+    EXPECT_EQ(temporary->ColumnText(0), QStringLiteral("0"));
+}

@@ -272,6 +272,14 @@ TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
     EXPECT_EQ(bar.Header(2).ButtonCount(), 61);
     EXPECT_EQ(bar.Header(2).Button(0).Caption, QStringLiteral(" added"));
     EXPECT_EQ(bar.ScrollOffset(), scroll);
+    // The indexed copy the reading used is gone: later writes of the window
+    // land in the file, not in a leftover temporary table.
+    {
+        auto &store = const_cast<Database &>(f.form.Store());
+        const StatementPtr temporary = store.Prepare(QStringLiteral("select count(*) from sqlite_temp_master;"));
+        ASSERT_TRUE(temporary->Next());
+        EXPECT_EQ(temporary->ColumnText(0), QStringLiteral("0"));
+    }
 
     // While the other program holds the store locked the bar stays as it
     // is and no box shows; once it lets go, the change shows.
