@@ -35,11 +35,14 @@ done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ "$(dpkg-deb -f "$deb" Description | head -n1)" = "small skinnable launcher docked at the screen edge" ] ||
     fail "description: $(dpkg-deb -f "$deb" Description | head -n1)"
-mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|')
+# The listing goes to a file: "printf … | grep -q" under pipefail fails
+# when grep has its match and leaves before printf has written the rest.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' >"$work/files"
+mapfile -t files <"$work/files"
 for wanted in /usr/bin/tavrin /usr/share/applications/tavrin.desktop /usr/share/metainfo/tavrin.metainfo.xml \
     /usr/share/man/man1/tavrin.1.gz /usr/share/icons/hicolor/256x256/apps/tavrin.png \
     "/usr/share/tavrin/skins/动感兰/config.ini"; do
-    printf '%s\n' "${files[@]}" | grep -qxF "$wanted" || fail "the package lacks $wanted"
+    grep -qxF "$wanted" "$work/files" || fail "the package lacks $wanted"
 done
 
 export DEBIAN_FRONTEND=noninteractive
