@@ -121,7 +121,11 @@ void Database::Open(const QString &fileName)
 {
     Close();
     const QByteArray name = ToUtf8(fileName);
-    const int result = sqlite3_open(name.constData(), &handle_);
+    // A connection is only ever used by the thread that opened it, so
+    // SQLite's per-connection locking is not needed (it costs a mutex pair
+    // on every step and reset).
+    const int result = sqlite3_open_v2(name.constData(), &handle_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         if (handle_ == nullptr)
             throw StoreError(QStringLiteral("SQLite3 error: %1").arg(QString::fromUtf8(sqlite3_errstr(result))));

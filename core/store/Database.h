@@ -1,7 +1,9 @@
 #pragma once
 
 // Thin access layer over SQLite's C API: one connection, the statements
-// prepared on it, and the one error type the layer raises.
+// prepared on it, and the one error type the layer raises. A connection
+// and its statements belong to the thread that opened it (SQLite's own
+// locking of the connection is off).
 
 #include <QString>
 

@@ -31,9 +31,10 @@ bool EntryIcons::AddEntryIcon(const QString &target)
         scratchPicture_ = imageList2_.GetImage(*stock);
         return imageList1_.AddIcon(scratchPicture_) >= 0;
     }
-    if (const std::optional<QImage> picture = FileIcon(target))
-        return imageList1_.AddIcon(*picture) >= 0;
-    return false;
+    if (target.isEmpty())
+        return false;
+    imageList1_.AddDeferred([target] { return FileIcon(target).value_or(QImage()); });
+    return true;
 }
 
 } // namespace tavrin

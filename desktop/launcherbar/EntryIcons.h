@@ -24,8 +24,11 @@ public:
     EntryIcons(ImageList &imageList1, const ImageList &imageList2);
 
     // Appends the picture for `target` to the entry pictures and reports whether
-    // one was appended: the stock picture ClassifyTarget names, else the
-    // file's own picture when there is one, else nothing.
+    // a place was appended: the stock picture ClassifyTarget names, else a
+    // place for the file's own picture, else (an empty target) nothing. The
+    // file's picture is looked up only when the place is first read, which
+    // the bar does when it paints the entry: filling the bar touches no
+    // file, and a file without a picture leaves its place empty.
     bool AddEntryIcon(const QString &target);
 
 private:

@@ -469,8 +469,11 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
     const QRect picture(rect.left() + PictureIndent, rect.top() + (rect.height() - PictureSize) / 2, PictureSize,
                         PictureSize);
     const ImageList *images = button.Header().SmallImages;
-    if (images != nullptr && button.ImageIndex >= 0 && button.ImageIndex < images->Count())
-        painter.drawImage(picture, images->GetImage(button.ImageIndex));
+    if (images != nullptr && button.ImageIndex >= 0 && button.ImageIndex < images->Count()) {
+        const QImage image = images->GetImage(button.ImageIndex); // made here the first time
+        if (!image.isNull())
+            painter.drawImage(picture, image);
+    }
 
     const int textLeft = picture.right() + 1 + settings_.PicLabDistance;
     const QRect text(textLeft, rect.top(), rect.right() - textLeft - 1, rect.height());

@@ -28,7 +28,13 @@ int ImageList::AddIcon(const QImage &picture)
     QImage fitted = FitPicture(picture, size_);
     if (fitted.isNull())
         return -1;
-    pictures_.push_back(std::move(fitted));
+    pictures_.push_back(Place{std::move(fitted), {}});
+    return Count() - 1;
+}
+
+int ImageList::AddDeferred(std::function<QImage()> make)
+{
+    pictures_.push_back(Place{QImage(), std::move(make)});
     return Count() - 1;
 }
 
@@ -43,7 +49,16 @@ QImage ImageList::GetImage(int index) const
 {
     if (index < 0 || index >= Count())
         return QImage();
-    return pictures_[static_cast<std::size_t>(index)];
+    Place &place = pictures_[static_cast<std::size_t>(index)];
+    if (place.make) {
+        // Taken out first, so that the place is made once even if making it
+        // asks this list again.
+        const std::function<QImage()> make = std::move(place.make);
+        place.make = nullptr;
+        QImage picture = FitPicture(make(), size_);
+        pictures_[static_cast<std::size_t>(index)].picture = std::move(picture);
+    }
+    return pictures_[static_cast<std::size_t>(index)].picture;
 }
 
 QIcon ImageList::GetIcon(int index) const

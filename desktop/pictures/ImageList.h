@@ -2,12 +2,15 @@
 
 // A list of equally sized pictures addressed by position, as the launcher
 // bar uses them: every picture added is scaled to the list's size (24 x 24
-// unless told otherwise) and appended at the end.
+// unless told otherwise) and appended at the end. A place can also be
+// taken by a picture made only when it is first asked for, so that a
+// long list costs nothing until its pictures are shown.
 
 #include <QIcon>
 #include <QImage>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace tavrin {
@@ -21,8 +24,14 @@ public:
     // index, or -1 (and appends nothing) for a null picture.
     int AddIcon(const QImage &picture);
     int AddIcon(const QIcon &icon);
+    // Appends a place whose picture `make` gives, called once, the first
+    // time GetImage asks for this place; its result is fitted like an added
+    // picture. A null result leaves the place empty (GetImage gives a null
+    // picture). Returns the new place's index.
+    int AddDeferred(std::function<QImage()> make);
 
-    // A copy of picture `index`; a null picture or icon when out of range.
+    // A copy of picture `index`; a null picture or icon when out of range
+    // or for an empty place.
     QImage GetImage(int index) const;
     QIcon GetIcon(int index) const;
 
@@ -31,8 +40,13 @@ public:
     void Clear() { pictures_.clear(); }
 
 private:
+    struct Place {
+        QImage picture;
+        std::function<QImage()> make; // set until the picture is made
+    };
     QSize size_;
-    std::vector<QImage> pictures_;
+    // Mutable: a deferred picture is made when it is first read.
+    mutable std::vector<Place> pictures_;
 };
 
 // The picture scaled to fit `size` (aspect ratio kept) and centred on a

@@ -52,6 +52,31 @@ TEST(ImageListTest, ScalesToItsSizeAndCountsPositions)
     EXPECT_TRUE(list.GetIcon(-1).isNull());
 }
 
+TEST(ImageListTest, DeferredPicturesAreMadeOnceWhenFirstRead)
+{
+    ImageList list;
+    int made = 0;
+    QImage wide(48, 24, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    EXPECT_EQ(list.AddDeferred([&] { return ++made, wide; }), 0);
+    EXPECT_EQ(list.AddDeferred([&] { return ++made, QImage(); }), 1);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(made, 0); // nothing made by appending
+
+    const QImage first = list.GetImage(0);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first.size(), QSize(24, 24)); // fitted like an added picture
+    EXPECT_EQ(first.pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(list.GetImage(0), first);
+    EXPECT_EQ(made, 1);
+
+    EXPECT_TRUE(list.GetImage(1).isNull()); // an empty place
+    EXPECT_TRUE(list.GetIcon(1).isNull());
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(list.GetImage(1).isNull());
+    EXPECT_EQ(made, 2);
+}
+
 TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)
 {
     ImageList entryPictures, stockPictures;
@@ -61,17 +86,17 @@ TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)
     struct Case {
         QString target;
         bool appended;
-        int stock; // -1: a file picture
+        int stock; // -1: the file's own picture, or none
     };
     const std::vector<Case> cases = {
         {QStringLiteral("http://example.com"), true, 0},
-        {QStringLiteral("/definitely/missing/file"), false, -1},
+        {QStringLiteral("/definitely/missing/file"), true, -1},
         {QStringLiteral("::{645FF040-5081-101B-9F08-00AA002F954E}"), true, 7},
         {QStringLiteral(""), false, -1},
         {QStringLiteral("/usr"), true, -1},
         {QStringLiteral("::{00000000-0000-0000-0000-000000000000}"), true, 1},
         {QStringLiteral("WWW.X"), true, 0},
-        {QStringLiteral("ftp://x"), false, -1},
+        {QStringLiteral("ftp://x"), true, -1},
         {QStringLiteral("::{20d04fe0-3aea-1069-a2d8-08002b30309d}\\sub"), true, 2},
     };
     int expectedCount = 0;
@@ -85,9 +110,11 @@ TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)
         const QImage added = entryPictures.GetImage(expectedCount - 1);
         if (c.stock >= 0)
             EXPECT_EQ(added.pixel(12, 12), StockColour(c.stock).rgb()) << c.target.toStdString();
-        else
-            EXPECT_EQ(added, *FileIcon(c.target)) << c.target.toStdString();
+        else // a missing file leaves its place empty
+            EXPECT_EQ(added, FileIcon(c.target).value_or(QImage())) << c.target.toStdString();
     }
+    EXPECT_TRUE(entryPictures.GetImage(1).isNull());
+    EXPECT_FALSE(entryPictures.GetImage(4).isNull()); // /usr, a folder
     EXPECT_EQ(stockPictures.Count(), StockPictureCount);
 }
 
@@ -160,13 +187,17 @@ TEST(BarPopulationTargetTest, PopulatesTheBarWithPicturesInBuildOrder)
     EXPECT_EQ(a.Button(0).Caption, QStringLiteral(" web"));
     EXPECT_EQ(a.Button(0).Hint, QStringLiteral("http://x|-a"));
     EXPECT_EQ(a.Button(1).Hint, dir.filePath(QStringLiteral("gone.exe")) + QStringLiteral("|"));
+    // Every entry with a target has a place; the missing file's stays empty.
     EXPECT_EQ(a.Button(0).ImageIndex, 0);
-    EXPECT_EQ(a.Button(1).ImageIndex, -1);
-    EXPECT_EQ(b.Button(0).ImageIndex, 1);
-    EXPECT_EQ(b.Button(1).ImageIndex, 2);
-    EXPECT_EQ(b.Button(2).ImageIndex, 3);
-    EXPECT_EQ(entryPictures.Count(), 4);
-    EXPECT_EQ(entryPictures.GetImage(2).pixel(12, 12), StockColour(7).rgb());
+    EXPECT_EQ(a.Button(1).ImageIndex, 1);
+    EXPECT_EQ(b.Button(0).ImageIndex, 2);
+    EXPECT_EQ(b.Button(1).ImageIndex, 3);
+    EXPECT_EQ(b.Button(2).ImageIndex, 4);
+    EXPECT_EQ(entryPictures.Count(), 5);
+    EXPECT_EQ(entryPictures.GetImage(0).pixel(12, 12), StockColour(0).rgb());
+    EXPECT_TRUE(entryPictures.GetImage(1).isNull());
+    EXPECT_EQ(entryPictures.GetImage(2), FitPicture(*FileIcon(QStringLiteral("/usr")), QSize(24, 24)));
+    EXPECT_EQ(entryPictures.GetImage(3).pixel(12, 12), StockColour(7).rgb());
     for (const BarCategory *header : {&a, &b}) {
         EXPECT_EQ(header->SmallImages, &entryPictures);
         EXPECT_EQ(header->BackgroundStyle, BarBackgroundStyle::btTransparent);

@@ -131,7 +131,9 @@ TEST(LauncherWindow, CreationAppliesTheStoreAndBuildsTheBar)
     EXPECT_EQ(f.form.Frame().Bar().Header(1).ButtonCount(), 2) << "a quote in a category name is data";
     EXPECT_EQ(f.form.Frame().Bar().ActiveHeader(), 0);
     EXPECT_EQ(f.form.Frame().Bar().Header(0).Button(0).ImageIndex, 0) << "web address: stock picture";
-    EXPECT_EQ(f.form.Frame().Bar().Header(1).Button(1).ImageIndex, -1) << "missing path: no picture";
+    const BarEntry &missing = f.form.Frame().Bar().Header(1).Button(1);
+    ASSERT_NE(missing.Header().SmallImages, nullptr);
+    EXPECT_TRUE(missing.Header().SmallImages->GetImage(missing.ImageIndex).isNull()) << "missing path: no picture";
     EXPECT_TRUE(f.form.HasContextMenu());
     EXPECT_TRUE(f.form.Store().Statements().empty());
 }
