@@ -5,9 +5,11 @@
 #include "DockController.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
+#include "apps/DesktopFileName.h"
 #include "bar/EntryHint.h"
 #include "docking/Docking.h"
 #include "bar/PopulateBar.h"
+#include "store/EntryWriter.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
 #include "launch/ShellOpen.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <algorithm>
@@ -83,6 +86,8 @@ void LauncherWindow::WireParts()
             launcherBar.Header(i).SetAllowSelected(true);
     });
     bar.OnMouseMove = guarded([this] { dock_->ResumeDocking(); });
+    bar.AcceptsDrop = [this](const QMimeData &carried) { return TakesDrop(carried); };
+    bar.OnDrop = [this](const QMimeData &carried, BarDropPlace place) { Guarded([&] { DropOnBar(carried, place); }); };
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
@@ -148,35 +153,83 @@ void LauncherWindow::ReloadBarIfStoreChanged()
 {
     if (!store_.Connected())
         return;
-    LauncherBar &bar = frame_->Bar();
     try {
         if (!storeChanges_.ChangedSinceSeen())
             return;
+        const LauncherBar &bar = frame_->Bar();
         const int open = bar.ActiveHeader();
-        const QString openCaption = open >= 0 ? bar.Header(open).Caption : QString();
-        const int scroll = bar.ScrollOffset();
-        store_.InTransaction([&] {
-            // The first read takes the read lock; the statement is done
-            // before the bar is filled, which needs none of ours in progress.
-            store_.Prepare(sql::ScanCategories)->Next();
-            bar.Clear();
-            frame_->EntryPictures().Clear();
-            FillBar();
-            storeChanges_.MarkSeen();
-        });
-        // The same category open again: by its caption, else by its place.
-        int reopen = std::min(open, bar.HeaderCount() - 1);
-        for (int i = 0; open >= 0 && i < bar.HeaderCount(); ++i) {
-            if (bar.Header(i).Caption == openCaption) {
-                reopen = i;
-                break;
-            }
-        }
-        bar.SetActiveHeader(reopen);
-        bar.SetScrollOffset(scroll);
+        ReloadBar(open >= 0 ? bar.Header(open).Caption : QString(), open, bar.ScrollOffset());
     } catch (const StoreError &) {
         // Tried again at the next look.
     }
+}
+
+void LauncherWindow::ReloadBar(const QString &openCaption, int openIndex, int scroll)
+{
+    LauncherBar &bar = frame_->Bar();
+    store_.InTransaction([&] {
+        // The first read takes the read lock; the statement is done
+        // before the bar is filled, which needs none of ours in progress.
+        store_.Prepare(sql::ScanCategories)->Next();
+        bar.Clear();
+        frame_->EntryPictures().Clear();
+        FillBar();
+        storeChanges_.MarkSeen();
+    });
+    // The same category open again: by its caption, else by its place.
+    int reopen = std::min(openIndex, bar.HeaderCount() - 1);
+    for (int i = 0; !openCaption.isNull() && i < bar.HeaderCount(); ++i) {
+        if (bar.Header(i).Caption == openCaption) {
+            reopen = i;
+            break;
+        }
+    }
+    bar.SetActiveHeader(reopen);
+    bar.SetScrollOffset(scroll);
+}
+
+// After a change of our own: the bar shows the store as it now is, with
+// `openCaption` open (the category the change was made in).
+void LauncherWindow::ShowStoredBar(const QString &openCaption)
+{
+    const LauncherBar &bar = frame_->Bar();
+    const int open = bar.ActiveHeader();
+    const bool same = open >= 0 && bar.Header(open).Caption == openCaption;
+    ReloadBar(openCaption, open, same ? bar.ScrollOffset() : 0);
+}
+
+// ---- dropping onto the bar -----------------------------------------------------
+
+bool LauncherWindow::TakesDrop(const QMimeData &carried) const
+{
+    return store_.Connected() && !LinksOf(carried).empty();
+}
+
+std::vector<DroppedLink> LauncherWindow::LinksOf(const QMimeData &carried)
+{
+    return ParseDroppedLinks(carried.data(QStringLiteral("text/uri-list")),
+                             carried.data(QStringLiteral("text/x-moz-url")), carried.text());
+}
+
+void LauncherWindow::DropOnBar(const QMimeData &carried, BarDropPlace place)
+{
+    LauncherBar &bar = frame_->Bar();
+    if (place.header < 0 || place.header >= bar.HeaderCount())
+        return;
+    const QString category = bar.Header(place.header).Caption;
+    std::vector<NewEntry> entries;
+    for (const DroppedLink &link : LinksOf(carried))
+        entries.push_back(NewEntry{DroppedEntryName(link, DesktopFileName), link.target, QString()});
+    if (entries.empty())
+        return;
+    try {
+        InsertEntries(store_, category, place.position, entries);
+    } catch (const StoreError &) {
+        // Nothing was stored: the bar shows the store as it is, then the box.
+        ShowStoredBar(category);
+        throw;
+    }
+    ShowStoredBar(category);
 }
 
 void LauncherWindow::FillBar()

@@ -22,6 +22,8 @@
 // error-box guard, so no exception reaches the event loop.
 
 #include "DockDesktop.h"
+#include "bar/DroppedLinks.h"
+#include "launcherbar/LauncherBar.h"
 #include "skins/SkinCatalogue.h"
 #include "startup/Autostart.h"
 #include "store/Database.h"
@@ -30,11 +32,13 @@
 
 #include <QWidget>
 
+class QMimeData;
 class QTimer;
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tavrin {
 
@@ -123,6 +127,14 @@ private:
     // Shows the store as it is now when another program has changed it,
     // keeping the open category and the scroll position.
     void ReloadBarIfStoreChanged();
+    // Fills the bar again from the store in one read transaction, then opens
+    // the category of that caption (else the one at openIndex) at `scroll`.
+    void ReloadBar(const QString &openCaption, int openIndex, int scroll);
+    void ShowStoredBar(const QString &openCaption);
+    // Things dropped onto the bar from other programs become entries.
+    bool TakesDrop(const QMimeData &carried) const;
+    static std::vector<DroppedLink> LinksOf(const QMimeData &carried);
+    void DropOnBar(const QMimeData &carried, BarDropPlace place);
     void MoveToDefaultPlaceIfUnreachable();
     bool SaveBeforeClosing();
 

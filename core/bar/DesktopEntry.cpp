@@ -8,10 +8,6 @@ namespace tavrin {
 
 namespace {
 
-// Real desktop entries are a few kilobytes even with every translation; a
-// larger file is no desktop entry and is not read.
-constexpr std::int64_t MaxDesktopEntryBytes = 1024 * 1024;
-
 // The escapes every string value may carry. Other backslash pairs stay as
 // they are so that the quoting rules of Exec can see them.
 QString DecodeStringEscapes(const QString &value)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct DesktopEntry {
 // group counts; localized keys (Name[de]) and comments are skipped. None
 // when the text has no such group.
 std::optional<DesktopEntry> ParseDesktopEntry(const QString &content);
+
+// The largest desktop entry file read: real ones are a few kilobytes even
+// with every translation; a larger file is no desktop entry.
+constexpr std::int64_t MaxDesktopEntryBytes = 1024 * 1024;
 
 // Reads and parses a file as UTF-8; none when it cannot be read or parsed,
 // is no regular file (a FIFO or a device, also behind a link) or is larger

@@ -52,6 +52,7 @@ struct BarSettings {
     BarFontSpec ButtonHighlightFont{clWindowText};
     BarHoverColors XPColors;
     BarStatusButton StatusButton;
+    SkinColor DropMarkColor = clHighlightText; // where a drop would land
 };
 
 // The body of a header: solid grey, or nothing painted so that whatever

@@ -4,15 +4,19 @@
 #include "pictures/ImageList.h"
 #include "controls/QtColor.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <utility>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
@@ -29,6 +33,11 @@ constexpr int ScrollButtonMargin = 2;
 constexpr int WheelStep = 120; // one notch of a common mouse wheel
 
 const QColor DefaultTextColor(Qt::black);
+
+// The format in which the bar's own items travel in a drag: "header button",
+// button -1 for a header.
+const QString BarItemFormat = QStringLiteral("application/x-tavrin-bar-item");
+constexpr int DropMarkThickness = 2;
 
 // Rounds towards minus infinity, unlike the / operator.
 int FloorDiv(int numerator, int denominator)
@@ -83,7 +92,17 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     setAutoFillBackground(false);
     setFont(CjkFont(12));
+    setAcceptDrops(true);
     SetHeaderBitmap(QImage(QStringLiteral(":/default/header.bmp")));
+    headerOpenTimer_ = new QTimer(this);
+    headerOpenTimer_->setSingleShot(true);
+    headerOpenTimer_->setInterval(HeaderOpenDelayMs);
+    connect(headerOpenTimer_, &QTimer::timeout, this, [this] {
+        if (headerToOpen_ >= 0 && headerToOpen_ < HeaderCount())
+            SetActiveHeader(headerToOpen_);
+        headerToOpen_ = -1;
+        SetDropMark(DropPlaceAt(mapFromGlobal(QCursor::pos()), draggedOver_));
+    });
 }
 
 LauncherBar::~LauncherBar() = default;
@@ -99,6 +118,9 @@ void LauncherBar::Clear()
 {
     selected_ = nullptr;
     hovered_ = BarHit();
+    pressed_ = BarHit();
+    dropMark_ = BarDropPlace();
+    headerToOpen_ = -1;
     headers_.clear();
     activeHeader_ = -1;
     scrollOffset_ = 0;
@@ -371,6 +393,8 @@ void LauncherBar::paintEvent(QPaintEvent *event)
     for (const IndexRange &range : {atTop, later})
         for (int i = range.first; i <= range.last; ++i)
             PaintHeader(painter, i, HeaderRect(i));
+    if (dropMark_.Valid())
+        PaintDropMark(painter);
 }
 
 void LauncherBar::PaintHeader(QPainter &painter, int index, const QRect &rect) const
@@ -534,7 +558,8 @@ void LauncherBar::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    pressed_ = HitTest(event->position().toPoint());
+    pressPoint_ = event->position().toPoint();
+    pressed_ = HitTest(pressPoint_);
     if (pressed_.kind == BarHit::Kind::ScrollUp)
         ScrollByRows(-1);
     else if (pressed_.kind == BarHit::Kind::ScrollDown)
@@ -583,7 +608,14 @@ void LauncherBar::ClickButton(BarEntry &button)
 
 void LauncherBar::mouseMoveEvent(QMouseEvent *event)
 {
-    UpdateHover(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    if ((event->buttons() & Qt::LeftButton)
+        && (pressed_.kind == BarHit::Kind::Header || pressed_.kind == BarHit::Kind::Button)
+        && (point - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        StartDrag(pressed_);
+        return;
+    }
+    UpdateHover(point);
     if (OnMouseMove)
         OnMouseMove();
     QWidget::mouseMoveEvent(event);
@@ -610,6 +642,210 @@ void LauncherBar::leaveEvent(QEvent *event)
         hovered_ = BarHit{};
     }
     QWidget::leaveEvent(event);
+}
+
+// ---- drag and drop ------------------------------------------------------------------
+
+std::optional<BarHit> LauncherBar::DraggedItem(const QMimeData &carried)
+{
+    if (!carried.hasFormat(BarItemFormat))
+        return std::nullopt;
+    const QStringList parts = QString::fromLatin1(carried.data(BarItemFormat)).split(u' ');
+    bool headerOk = false;
+    bool buttonOk = false;
+    BarHit item;
+    if (parts.size() == 2) {
+        item.header = parts[0].toInt(&headerOk);
+        item.button = parts[1].toInt(&buttonOk);
+    }
+    if (!headerOk || !buttonOk || item.header < 0 || item.button < -1)
+        return std::nullopt;
+    item.kind = item.button < 0 ? BarHit::Kind::Header : BarHit::Kind::Button;
+    return item;
+}
+
+void LauncherBar::StartDrag(const BarHit &item)
+{
+    pressed_ = BarHit{};
+    update();
+    auto *carried = new QMimeData;
+    carried->setData(
+        BarItemFormat,
+        QStringLiteral("%1 %2").arg(item.header).arg(item.kind == BarHit::Kind::Header ? -1 : item.button).toLatin1());
+    // On the heap: on X11 a drag outlives exec() to answer requests for its
+    // data, and is deleted by Qt (or with the bar).
+    auto *drag = new QDrag(this);
+    drag->setMimeData(carried);
+    const QRect rect = ItemRect(item);
+    if (!rect.isEmpty()) {
+        drag->setPixmap(grab(rect));
+        drag->setHotSpot(pressPoint_ - rect.topLeft());
+    }
+    // Runs its own event loop until the drop; the drop may refill the bar,
+    // so nothing of the bar's items is used afterwards.
+    drag->exec(Qt::MoveAction);
+}
+
+bool LauncherBar::TakesDrag(const QMimeData &carried, QObject *source, BarHit &dragged) const
+{
+    dragged = BarHit{};
+    if (const std::optional<BarHit> item = DraggedItem(carried)) {
+        if (source != this)
+            return false; // another launcher's items mean nothing here
+        dragged = *item;
+        return true;
+    }
+    return AcceptsDrop && AcceptsDrop(carried);
+}
+
+BarDropPlace LauncherBar::DropPlaceAt(QPoint point, const BarHit &dragged) const
+{
+    if (!rect().contains(point))
+        return {};
+    const Layout &layout = CurrentLayout();
+    const BarHit hit = HitTest(point);
+    if (dragged.kind == BarHit::Kind::Header) {
+        // Before the header under the point, or after it in its lower half;
+        // over the open header's entries: after the open header.
+        if (hit.kind == BarHit::Kind::Header) {
+            const QRect header = HeaderRect(hit.header);
+            return {-1, point.y() < header.center().y() ? hit.header : hit.header + 1};
+        }
+        if (layout.active >= 0 && layout.body.contains(point))
+            return {-1, layout.active + 1};
+        return {};
+    }
+    if (hit.kind == BarHit::Kind::Header)
+        return {hit.header, Header(hit.header).ButtonCount()};
+    if (layout.active >= 0 && layout.body.contains(point)) {
+        const int count = Header(layout.active).ButtonCount();
+        const int row = settings_.SmallHeight;
+        const int position = (point.y() - layout.body.top() + layout.scroll + row / 2) / row;
+        return {layout.active, std::clamp(position, 0, count)};
+    }
+    return {};
+}
+
+QRect LauncherBar::DropMarkRect(const BarDropPlace &place, const BarHit &dragged) const
+{
+    if (!place.Valid())
+        return QRect();
+    const Layout &layout = CurrentLayout();
+    if (dragged.kind == BarHit::Kind::Header) {
+        // A line in the gap above header `position`, or below the last one.
+        const bool last = place.position >= HeaderCount();
+        const QRect header = HeaderRect(last ? HeaderCount() - 1 : place.position);
+        if (header.isEmpty())
+            return QRect();
+        const int gapMiddle =
+            last ? header.bottom() + 1 + border_.Separator / 2 : header.top() - (border_.Separator + 1) / 2;
+        return QRect(layout.left, gapMiddle - DropMarkThickness / 2, layout.width, DropMarkThickness);
+    }
+    if (place.header == layout.active && layout.active >= 0 && !layout.body.isEmpty()) {
+        const int y = layout.body.top() + place.position * settings_.SmallHeight - layout.scroll;
+        const int top =
+            std::clamp(y - DropMarkThickness / 2, layout.body.top(), layout.body.bottom() + 1 - DropMarkThickness);
+        return QRect(layout.body.left(), top, layout.body.width(), DropMarkThickness);
+    }
+    return HeaderRect(place.header); // a closed header: framed
+}
+
+void LauncherBar::PaintDropMark(QPainter &painter) const
+{
+    const QRect mark = DropMarkRect(dropMark_, draggedOver_);
+    if (mark.isEmpty())
+        return;
+    const QColor color = ToQColor(settings_.DropMarkColor, Qt::white);
+    const QColor edge = ToQColor(settings_.XPColors.BorderColor, Qt::darkBlue);
+    if (mark.height() == DropMarkThickness) {
+        // A line, edged so that it shows on light and dark skins alike.
+        painter.fillRect(mark.adjusted(0, -1, 0, 1), edge);
+        painter.fillRect(mark, color);
+    } else {
+        FillFrame(painter, mark, edge);
+        FillFrame(painter, mark.adjusted(1, 1, -1, -1), color);
+        FillFrame(painter, mark.adjusted(2, 2, -2, -2), edge);
+    }
+}
+
+void LauncherBar::SetDropMark(BarDropPlace place)
+{
+    if (place == dropMark_)
+        return;
+    update(DropMarkRect(dropMark_, draggedOver_).adjusted(0, -1, 0, 1));
+    dropMark_ = place;
+    update(DropMarkRect(dropMark_, draggedOver_).adjusted(0, -1, 0, 1));
+}
+
+void LauncherBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    BarHit dragged;
+    if (!TakesDrag(*event->mimeData(), event->source(), dragged)) {
+        event->ignore();
+        return;
+    }
+    draggedOver_ = dragged;
+    event->setDropAction(dragged.kind == BarHit::Kind::Nothing ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+    SetDropMark(DropPlaceAt(event->position().toPoint(), draggedOver_));
+}
+
+void LauncherBar::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    const BarHit hit = HitTest(point);
+    // The open header's entries scroll while the drag rests on a scroll button.
+    if (hit.kind == BarHit::Kind::ScrollUp)
+        ScrollByRows(-1);
+    else if (hit.kind == BarHit::Kind::ScrollDown)
+        ScrollByRows(1);
+    // Entries dragged onto a closed header open it after a moment.
+    const int closedHeader =
+        (draggedOver_.kind != BarHit::Kind::Header && hit.kind == BarHit::Kind::Header && hit.header != activeHeader_)
+            ? hit.header
+            : -1;
+    if (closedHeader != headerToOpen_) {
+        headerToOpen_ = closedHeader;
+        if (closedHeader >= 0)
+            headerOpenTimer_->start();
+        else
+            headerOpenTimer_->stop();
+    }
+    const BarDropPlace place = DropPlaceAt(point, draggedOver_);
+    SetDropMark(place);
+    if (!place.Valid()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(draggedOver_.kind == BarHit::Kind::Nothing ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+void LauncherBar::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    headerOpenTimer_->stop();
+    headerToOpen_ = -1;
+    SetDropMark({});
+    draggedOver_ = BarHit{};
+    QWidget::dragLeaveEvent(event);
+}
+
+void LauncherBar::dropEvent(QDropEvent *event)
+{
+    headerOpenTimer_->stop();
+    headerToOpen_ = -1;
+    const BarDropPlace place = DropPlaceAt(event->position().toPoint(), draggedOver_);
+    SetDropMark({});
+    draggedOver_ = BarHit{};
+    if (!place.Valid() || !OnDrop) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->source() == this ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+    // A copy: the handler may refill the bar and replace its callbacks.
+    const std::function<void(const QMimeData &, BarDropPlace)> handler = OnDrop;
+    handler(*event->mimeData(), place);
 }
 
 } // namespace tavrin

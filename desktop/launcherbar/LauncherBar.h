@@ -12,6 +12,15 @@
 //   OnMouseMove  - every pointer move over the bar;
 //   BarEntry::OnClick - a left click released on that entry, after the
 //                  bar has marked it selected (when its header allows it).
+//
+// Drag and drop: the bar takes drops from other programs where
+// AcceptsDrop says the data is of use, and its own entries and headers
+// can be dragged inside it (a drag starts only past the platform's drag
+// distance, so a click still clicks). While something is dragged over
+// it, the bar shows where it would land: a line between two entries of
+// the open header, or a frame round a header, in Settings.DropMarkColor;
+// resting on a closed header opens it after HeaderOpenDelayMs. What a
+// drop means is the owner's business: OnDrop gets the data and the place.
 
 #include "launcherbar/BarSettings.h"
 #include "skins/SkinTargets.h"
@@ -23,8 +32,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class QMimeData;
+class QTimer;
 
 namespace tavrin {
 
@@ -81,6 +94,18 @@ private:
     std::vector<std::unique_ptr<BarEntry>> buttons_;
 };
 
+// Where dropped things would go. For entries (from another program, or an
+// entry of the bar): into header `header`, with `position` of its entries
+// before them. For a dragged header: before header `position`
+// (HeaderCount() for after the last); `header` is then -1.
+struct BarDropPlace {
+    int header = -1;
+    int position = -1;
+
+    bool Valid() const { return position >= 0; }
+    bool operator==(const BarDropPlace &) const = default;
+};
+
 // What lies under a point of the bar.
 struct BarHit {
     enum class Kind { Nothing, Header, Button, ScrollUp, ScrollDown };
@@ -100,6 +125,17 @@ public:
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;
+    // Whether data dragged in from outside the bar could be dropped; none
+    // set: nothing from outside is taken.
+    std::function<bool(const QMimeData &carried)> AcceptsDrop;
+    // A drop at a place: data from another program, or an item of this bar
+    // (see DraggedItem).
+    std::function<void(const QMimeData &carried, BarDropPlace place)> OnDrop;
+
+    static constexpr int HeaderOpenDelayMs = 600;
+    // The item of this bar a drag carries: a Header or a Button hit; none
+    // for data from elsewhere.
+    static std::optional<BarHit> DraggedItem(const QMimeData &carried);
 
     // ---- content -----------------------------------------------------------
     BarCategory &AddHeader();
@@ -155,6 +191,14 @@ public:
     // ---- pointer state ---------------------------------------------------------
     BarHit HoveredItem() const { return hovered_; }
 
+    // ---- drops -------------------------------------------------------------------
+    // Where something dragged to `point` would land: entries (dragged =
+    // nothing or a Button) or a header (dragged = a Header). Invalid where
+    // nothing can land.
+    BarDropPlace DropPlaceAt(QPoint point, const BarHit &dragged = {}) const;
+    // The place the drop mark shows; invalid when none is shown.
+    BarDropPlace DropMark() const { return dropMark_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -162,6 +206,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend class BarCategory;
@@ -206,6 +254,12 @@ private:
     void PaintButton(QPainter &painter, const BarEntry &button, const QRect &rect) const;
     void PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const;
     void UpdateHover(QPoint point);
+    // Whether a drag carries something this bar takes, and what of its own.
+    bool TakesDrag(const QMimeData &carried, QObject *source, BarHit &dragged) const;
+    void SetDropMark(BarDropPlace place);
+    QRect DropMarkRect(const BarDropPlace &place, const BarHit &dragged) const;
+    void PaintDropMark(QPainter &painter) const;
+    void StartDrag(const BarHit &item);
 
     BarSettings settings_;
     BarBorder border_;
@@ -217,6 +271,11 @@ private:
     BarEntry *selected_ = nullptr;
     BarHit hovered_;
     BarHit pressed_;
+    QPoint pressPoint_;
+    BarDropPlace dropMark_;
+    BarHit draggedOver_; // what the drag in progress over the bar carries
+    QTimer *headerOpenTimer_ = nullptr;
+    int headerToOpen_ = -1;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;
 };
