@@ -17,6 +17,11 @@
 #
 #   build-fuzz/fuzz/fuzz_cursor_file -max_total_time=3600 build-fuzz/corpus/cursor_file fuzz/corpus/cursor_file
 #
+# The targets keep only two frames of each allocation's stack (see
+# fuzz/AsanDefaults.cpp); for the full "allocated by" and "freed by" stacks
+# of a reproducer run it once more with
+# ASAN_OPTIONS=malloc_context_size=30:fast_unwind_on_malloc=0.
+#
 # A reproducer worth keeping goes into fuzz/corpus/<target>/ with a name that
 # says what it is, next to a unit test of the fixed behaviour.
 #
