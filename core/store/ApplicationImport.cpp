@@ -1,5 +1,6 @@
 #include "store/ApplicationImport.h"
 
+#include "store/BarOrder.h"
 #include "store/Database.h"
 #include "store/TableColumns.h"
 
@@ -9,20 +10,6 @@
 namespace tavrin {
 
 namespace {
-
-// One past the largest integer order number of the rows the statement
-// gives in its first column; 1 when there is none.
-qint64 NextOrder(Statement &orders)
-{
-    qint64 largest = 0;
-    while (orders.Next()) {
-        bool ok = false;
-        const qint64 value = orders.ColumnText(0).toLongLong(&ok);
-        if (ok && value > largest)
-            largest = value;
-    }
-    return largest + 1;
-}
 
 QString DesktopFileId(const QString &path)
 {

@@ -83,6 +83,43 @@ QString Statement::ColumnText(int column) const
     return FromUtf8(text, bytes);
 }
 
+StoredValue Statement::ColumnValueAt(int column) const
+{
+    if (handle_ == nullptr || column < 0 || column >= sqlite3_data_count(handle_))
+        return {};
+    switch (sqlite3_column_type(handle_, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(handle_, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(handle_, column);
+    case SQLITE_TEXT: return ColumnText(column);
+    case SQLITE_BLOB: {
+        // The bytes must be fetched before their count is valid.
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(handle_, column));
+        return QByteArray(bytes, sqlite3_column_bytes(handle_, column));
+    }
+    default: return {};
+    }
+}
+
+qint64 Statement::ColumnInteger(int column) const
+{
+    if (handle_ == nullptr || column < 0 || column >= sqlite3_data_count(handle_))
+        return 0;
+    return sqlite3_column_int64(handle_, column);
+}
+
+int Statement::ColumnCount() const
+{
+    return handle_ == nullptr ? 0 : sqlite3_column_count(handle_);
+}
+
+QString Statement::ColumnName(int column) const
+{
+    if (handle_ == nullptr || column < 0 || column >= sqlite3_column_count(handle_))
+        return {};
+    const char *name = sqlite3_column_name(handle_, column);
+    return name == nullptr ? QString() : FromUtf8(name, int(qstrlen(name)));
+}
+
 void Statement::BindText(int position, const QString &value)
 {
     if (handle_ == nullptr)
@@ -97,6 +134,30 @@ void Statement::BindInteger(int position, qint64 value)
     if (handle_ == nullptr)
         throw StoreError(NotConnected);
     if (sqlite3_bind_int64(handle_, position, value) != SQLITE_OK)
+        owner_.RaiseLastError();
+}
+
+void Statement::BindValue(int position, const StoredValue &value)
+{
+    if (handle_ == nullptr)
+        throw StoreError(NotConnected);
+    int result = SQLITE_OK;
+    if (const auto *integer = std::get_if<qint64>(&value)) {
+        result = sqlite3_bind_int64(handle_, position, *integer);
+    } else if (const auto *real = std::get_if<double>(&value)) {
+        result = sqlite3_bind_double(handle_, position, *real);
+    } else if (const auto *text = std::get_if<QString>(&value)) {
+        BindText(position, *text);
+        return;
+    } else if (const auto *blob = std::get_if<QByteArray>(&value)) {
+        // A null pointer would bind NULL, so an empty BLOB is bound as one.
+        result = blob->isEmpty()
+                     ? sqlite3_bind_zeroblob(handle_, position, 0)
+                     : sqlite3_bind_blob(handle_, position, blob->constData(), int(blob->size()), SQLITE_TRANSIENT);
+    } else {
+        result = sqlite3_bind_null(handle_, position);
+    }
+    if (result != SQLITE_OK)
         owner_.RaiseLastError();
 }
 

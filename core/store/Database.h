@@ -5,6 +5,8 @@
 // and its statements belong to the thread that opened it (SQLite's own
 // locking of the connection is off).
 
+#include "store/StoredValue.h"
+
 #include <QString>
 
 #include <functional>
@@ -50,9 +52,20 @@ public:
     // Column text of the current row: NULL, empty, out-of-range and
     // not-on-a-row all read as the empty text. Malformed UTF-8 becomes U+FFFD.
     QString ColumnText(int column) const;
+    // The column as stored, with its storage class; out-of-range and
+    // not-on-a-row read as NULL. TEXT comes back as ColumnText does.
+    StoredValue ColumnValueAt(int column) const;
+    // The integer value of the column (SQLite's conversion for other
+    // classes; 0 for NULL, out-of-range and not-on-a-row).
+    qint64 ColumnInteger(int column) const;
+    // The result's columns: how many and their names (empty out of range).
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
 
     void BindText(int position, const QString &value);
     void BindInteger(int position, qint64 value);
+    // Binds the value with its storage class (an empty BLOB stays a BLOB).
+    void BindValue(int position, const StoredValue &value);
     // Back to before the first Step, bindings cleared: the statement can
     // run again as if just prepared.
     void Reset();

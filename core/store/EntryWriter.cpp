@@ -1,5 +1,6 @@
 #include "store/EntryWriter.h"
 
+#include "store/BarOrder.h"
 #include "store/Database.h"
 #include "store/TableColumns.h"
 
@@ -14,14 +15,8 @@ void Insert(Database &store, const QString &category, int position, const std::v
     const QStringList columns = ColumnsOf(store, QStringLiteral("软件"));
     RequirePosition(columns, 3, QStringLiteral("软件"));
 
-    // The category's rows in the order the bar shows them.
-    std::vector<qint64> order;
-    {
-        const StatementPtr rows = store.Prepare(QStringLiteral("select rowid from 软件 where 分类=?1 order by 排序;"));
-        rows->BindText(1, category);
-        while (rows->Next())
-            order.push_back(rows->ColumnText(0).toLongLong());
-    }
+    const TableShape shape = ShapeOf(store, QStringLiteral("软件"));
+    std::vector<qint64> order = EntriesInBarOrder(store, shape, category);
 
     const StatementPtr insert =
         store.Prepare(QStringLiteral("insert into 软件(%1, %2, %3, 分类) values(?1, ?2, ?3, ?4);")
@@ -37,18 +32,12 @@ void Insert(Database &store, const QString &category, int position, const std::v
         insert->Next();
         lastRow->Reset();
         lastRow->Next();
-        added.push_back(lastRow->ColumnText(0).toLongLong());
+        added.push_back(lastRow->ColumnInteger(0));
     }
     const auto at = order.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(order));
     order.insert(at, added.begin(), added.end());
 
-    const StatementPtr renumber = store.Prepare(QStringLiteral("update 软件 set 排序=?1 where rowid=?2;"));
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        renumber->Reset();
-        renumber->BindInteger(1, static_cast<qint64>(i + 1));
-        renumber->BindInteger(2, order[i]);
-        renumber->Next();
-    }
+    Renumber(store, shape, order);
 }
 
 } // namespace
