@@ -16,6 +16,11 @@ QString DesktopFileId(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+bool IsDesktopFile(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".desktop"));
+}
+
 ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
 {
     const QStringList entryColumns = ColumnsOf(store, QStringLiteral("软件"));
@@ -23,18 +28,7 @@ ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
     const QStringList categoryColumns = ColumnsOf(store, QStringLiteral("分类"));
     RequirePosition(categoryColumns, 1, QStringLiteral("分类"));
 
-    // What is there already.
-    QSet<QString> targets;
-    QSet<QString> desktopIds;
-    {
-        const StatementPtr entries = store.Prepare(QStringLiteral("select * from 软件;"));
-        while (entries->Next()) {
-            const QString target = entries->ColumnText(2);
-            targets.insert(target);
-            if (target.endsWith(QStringLiteral(".desktop")))
-                desktopIds.insert(DesktopFileId(target));
-        }
-    }
+    PresentApplications present(store);
     QSet<QString> categories;
     {
         const StatementPtr rows = store.Prepare(QStringLiteral("select * from 分类;"));
@@ -55,11 +49,9 @@ ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
     for (const CategoryGroup &group : groups) {
         std::vector<const InstalledApplication *> missing;
         for (const InstalledApplication &application : group.applications) {
-            const QString id = DesktopFileId(application.desktopFile);
-            if (targets.contains(application.desktopFile) || desktopIds.contains(id))
+            if (present.Contains(application.desktopFile))
                 continue;
-            targets.insert(application.desktopFile);
-            desktopIds.insert(id);
+            present.Add(application.desktopFile);
             missing.push_back(&application);
         }
         if (missing.empty())
@@ -89,6 +81,26 @@ ImportCount Import(Database &store, const std::vector<CategoryGroup> &groups)
 }
 
 } // namespace
+
+PresentApplications::PresentApplications(Database &store)
+{
+    const StatementPtr entries = store.Prepare(QStringLiteral("select * from 软件;"));
+    while (entries->Next())
+        Add(entries->ColumnText(2));
+}
+
+bool PresentApplications::Contains(const QString &desktopFile) const
+{
+    // Every ID held ends in ".desktop", so other files never match one.
+    return targets_.contains(desktopFile) || desktopIds_.contains(DesktopFileId(desktopFile));
+}
+
+void PresentApplications::Add(const QString &desktopFile)
+{
+    targets_.insert(desktopFile);
+    if (IsDesktopFile(desktopFile))
+        desktopIds_.insert(DesktopFileId(desktopFile));
+}
 
 ImportCount ImportApplications(Database &store, const std::vector<CategoryGroup> &groups)
 {

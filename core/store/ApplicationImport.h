@@ -1,7 +1,7 @@
 #pragma once
 
 // Adding the installed applications to an existing store, for
-// `tavrin --import-applications`.
+// `tavrin --import-applications` and the import dialog.
 //
 // Every application of the groups whose desktop file is not the target of
 // an entry yet (the same file, or a file of the same desktop file ID, the
@@ -18,11 +18,34 @@
 
 #include "apps/MenuCategories.h"
 
+#include <QSet>
+#include <QString>
+
 #include <vector>
 
 namespace tavrin {
 
 class Database;
+
+// The applications a store has already: what the import skips and the
+// import dialog shows as added. An application is present when its desktop
+// file is the target of an entry (column position 2 of 软件), or when an
+// entry's target is a .desktop file with the same desktop file ID (the
+// file's name), wherever that file lies.
+class PresentApplications {
+public:
+    // Reads the targets of every entry. Throws StoreError with SQLite's
+    // message when the entries table cannot be read.
+    explicit PresentApplications(Database &store);
+
+    bool Contains(const QString &desktopFile) const;
+    // Counts the file as present from now on (one just imported).
+    void Add(const QString &desktopFile);
+
+private:
+    QSet<QString> targets_;
+    QSet<QString> desktopIds_;
+};
 
 struct ImportCount {
     int entries = 0;    // entries added

@@ -135,3 +135,31 @@ TEST_F(ApplicationImportTest, ATableTheBarCannotReadIsReported)
         EXPECT_TRUE(error.Message().contains(QStringLiteral("软件"))) << error.Message().toStdString();
     }
 }
+
+// What the dialog greys out and the import skips: the targets of the
+// fixture's entries, read at column position 2 whatever it is called.
+TEST_F(ApplicationImportTest, PresentApplicationsAreTheEntriesTargetsByFileOrDesktopFileId)
+{
+    PresentApplications present(db_);
+    const struct {
+        const char *file;
+        bool present;
+    } cases[] = {
+        {"/usr/share/applications/gedit.desktop", true},            // the same file
+        {"/home/u/.local/share/applications/gedit.desktop", true},  // the same ID in another folder
+        {"/usr/share/applications/org.gnome.gedit.desktop", false}, // an ID that merely ends alike
+        {"/usr/share/applications/Gedit.desktop", false},           // IDs are case-sensitive
+        {"/usr/share/applications/calc.desktop", false},            // absent
+        {"/opt/notes", true},                                       // a target that is no desktop file
+        {"/usr/share/applications/notes", false},                   // only desktop files share an ID
+        {"/usr/share/applications/Notes.desktop", false},           // the entry's name does not count
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(present.Contains(QString::fromUtf8(c.file)), c.present) << c.file;
+
+    present.Add(QStringLiteral("/usr/share/applications/calc.desktop"));
+    EXPECT_TRUE(present.Contains(QStringLiteral("/home/u/.local/share/applications/calc.desktop")));
+
+    db_.Execute(QStringLiteral("drop table 软件;"));
+    EXPECT_THROW(PresentApplications{db_}, StoreError);
+}
