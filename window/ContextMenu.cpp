@@ -93,6 +93,35 @@ void ContextMenu::SetColor(ColorTarget target, SkinColor color)
     menu_->SetColor(target, color);
 }
 
+void ContextMenu::SetItemCommands(const std::vector<ItemCommand> &commands)
+{
+    for (QAction *action : itemCommands_) {
+        menu_->removeAction(action);
+        action->deleteLater();
+    }
+    itemCommands_.clear();
+    if (commands.empty())
+        return;
+    QAction *first = menu_->actions().value(0);
+    for (const ItemCommand &command : commands) {
+        QString shown = command.caption;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto *action = new QAction(shown, menu_.get());
+        action->setObjectName(command.objectName);
+        action->setShortcut(command.shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut); // shown only: the window has the keys
+        action->setEnabled(command.enabled);
+        const std::function<void()> run = command.run;
+        QObject::connect(action, &QAction::triggered, menu_.get(), [run] {
+            if (run)
+                run();
+        });
+        menu_->insertAction(first, action);
+        itemCommands_.push_back(action);
+    }
+    itemCommands_.push_back(menu_->insertSeparator(first));
+}
+
 void ContextMenu::PopUp(QPoint globalPos)
 {
     menu_->popup(globalPos);

@@ -5,16 +5,20 @@
 // "登录时启动" (start on login, the XDG autostart entry), the skin
 // submenu "皮肤" with one item per skin of the catalogue, and "退出".
 // The switches show the state the window gives them; a click asks the
-// window to change it.
+// window to change it. Above them, while the menu is opened on the bar, a
+// group of the bar's editing commands for the item clicked on.
 
 #include "skins/SkinColor.h"
 #include "skins/SkinTargets.h"
 
+#include <QKeySequence>
 #include <QPoint>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -22,6 +26,15 @@ class QActionGroup;
 namespace tavrin {
 
 class SkinnedMenu;
+
+// A command of the group at the top of the menu.
+struct ItemCommand {
+    QString caption;
+    QString objectName;
+    QKeySequence shortcut; // shown beside the caption; the window handles the keys
+    bool enabled = true;
+    std::function<void()> run;
+};
 
 class ContextMenu {
 public:
@@ -52,6 +65,11 @@ public:
     // One of the menu's colours, as a skin gives it.
     void SetColor(ColorTarget target, SkinColor color);
 
+    // Puts the commands at the top of the menu, in a group of their own
+    // closed by a separator, in place of the previous group; none removes
+    // the group. The menu's own items stay as they are.
+    void SetItemCommands(const std::vector<ItemCommand> &commands);
+
     void PopUp(QPoint globalPos);
     const SkinnedMenu &Menu() const { return *menu_; }
 
@@ -62,6 +80,7 @@ private:
     QAction *autostart_ = nullptr;
     SkinnedMenu *skins_ = nullptr;
     QActionGroup *skinItems_ = nullptr;
+    std::vector<QAction *> itemCommands_; // with the separator after them
 };
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #include "LauncherWindow.h"
 
+#include "BarEditor.h"
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
@@ -27,7 +28,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,6 +57,8 @@ LauncherWindow::LauncherWindow()
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
+    editor_ =
+        std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
     WireParts();
     frame_->ApplyDefaultLook();
     frame_->LayOut();
@@ -87,7 +92,25 @@ void LauncherWindow::WireParts()
     });
     bar.OnMouseMove = guarded([this] { dock_->ResumeDocking(); });
     bar.AcceptsDrop = [this](const QMimeData &carried) { return TakesDrop(carried); };
-    bar.OnDrop = [this](const QMimeData &carried, BarDropPlace place) { Guarded([&] { DropOnBar(carried, place); }); };
+    bar.OnDrop = [this](const QMimeData &carried, BarDropPlace place) {
+        Guarded([&] {
+            if (const std::optional<BarHit> item = LauncherBar::DraggedItem(carried))
+                editor_->Arrange(*item, place);
+            else
+                DropOnBar(carried, place);
+        });
+    };
+    editor_->Guard = [this](const std::function<void()> &work) { Guarded(work); };
+    // The editing keys, while the window has the keyboard (and no caption
+    // editor takes them).
+    const auto key = [this](QKeySequence sequence, std::function<void()> command) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { Guarded(command); });
+    };
+    key(QKeySequence(Qt::Key_F2), [this] { editor_->Rename(CurrentBarItem()); });
+    key(QKeySequence(Qt::Key_Delete), [this] { editor_->Remove(CurrentBarItem()); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
@@ -289,9 +312,54 @@ void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
         // The autostart entry may have been changed by the session's own
         // settings meanwhile: the mark shows the file as it is now.
         contextMenu_->SetAutostartChecked(autostart_.Enabled());
+        contextMenu_->SetItemCommands(BarCommandsAt(event->globalPos()));
         contextMenu_->PopUp(event->globalPos());
     }
     event->accept();
+}
+
+BarHit LauncherWindow::CurrentBarItem() const
+{
+    const LauncherBar &bar = frame_->Bar();
+    const BarHit hovered = bar.HoveredItem();
+    if (hovered.kind == BarHit::Kind::Header || hovered.kind == BarHit::Kind::Button)
+        return hovered;
+    if (const BarEntry *selected = bar.SelectedButton())
+        return BarHit{BarHit::Kind::Button, selected->Header().Index(), selected->Index()};
+    return BarHit{};
+}
+
+std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
+{
+    const LauncherBar &bar = frame_->Bar();
+    const QPoint point = bar.mapFromGlobal(globalPos);
+    if (!bar.rect().contains(point) || !store_.Connected())
+        return {};
+    const BarHit item = bar.HitTest(point);
+    const auto command = [this](const char *caption, const char *name, QKeySequence keys, bool enabled,
+                                std::function<void()> run) {
+        return ItemCommand{QString::fromUtf8(caption), QString::fromLatin1(name), keys, enabled,
+                           [this, run] { Guarded(run); }};
+    };
+    std::vector<ItemCommand> commands;
+    if (item.kind == BarHit::Kind::Button) {
+        commands.push_back(
+            command("重命名", "renameAction", QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
+        commands.push_back(
+            command("属性…", "propertiesAction", {}, true, [this, item] { editor_->ShowProperties(item); }));
+        commands.push_back(command("删除", "removeAction", QKeySequence(Qt::Key_Delete), true,
+                                   [this, item] { editor_->Remove(item); }));
+    } else if (item.kind == BarHit::Kind::Header) {
+        commands.push_back(command("重命名分类", "renameAction", QKeySequence(Qt::Key_F2), true,
+                                   [this, item] { editor_->Rename(item); }));
+        commands.push_back(command("删除分类", "removeAction", QKeySequence(Qt::Key_Delete), true,
+                                   [this, item] { editor_->Remove(item); }));
+    }
+    commands.push_back(command("新建分类", "newCategoryAction", {}, true, [this] { editor_->NewCategory(); }));
+    commands.push_back(command("导入应用程序…", "importAction", {}, true, [this] { editor_->ImportApplications(); }));
+    commands.push_back(command("撤销删除", "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(),
+                               [this] { editor_->Undo(); }));
+    return commands;
 }
 
 // ---- commands ----------------------------------------------------------------

@@ -21,6 +21,7 @@
 // box. Everything runs on the one UI thread; every command runs inside the
 // error-box guard, so no exception reaches the event loop.
 
+#include "ContextMenu.h"
 #include "DockDesktop.h"
 #include "bar/DroppedLinks.h"
 #include "launcherbar/LauncherBar.h"
@@ -42,6 +43,7 @@ class QTimer;
 
 namespace tavrin {
 
+class BarEditor;
 class BarEntry;
 class ContextMenu;
 class DockController;
@@ -108,6 +110,7 @@ public:
     const ContextMenu &Menu() const { return *contextMenu_; }
     const TrayMenu &Tray() const { return *tray_; }
     const DockController &Dock() const { return *dock_; }
+    BarEditor &Editor() { return *editor_; }
 
     // Runs a command inside the error box guard: whatever escapes it is
     // shown in the error box, and the program carries on.
@@ -135,6 +138,12 @@ private:
     bool TakesDrop(const QMimeData &carried) const;
     static std::vector<DroppedLink> LinksOf(const QMimeData &carried);
     void DropOnBar(const QMimeData &carried, BarDropPlace place);
+    // The item the editing keys act on: the one under the pointer, else the
+    // selected entry.
+    BarHit CurrentBarItem() const;
+    // The editing commands for the bar's item at a point of the window, for
+    // the top of the context menu; none off the bar.
+    std::vector<ItemCommand> BarCommandsAt(QPoint globalPos);
     void MoveToDefaultPlaceIfUnreachable();
     bool SaveBeforeClosing();
 
@@ -171,6 +180,7 @@ private:
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
     std::unique_ptr<WindowMover> mover_;
+    std::unique_ptr<BarEditor> editor_;
     bool stayOnTop_ = false;
     bool savePosition_ = false;
     bool contextMenuEnabled_ = true;

@@ -107,6 +107,23 @@ void MoveEntryTo(Database &store, const EntryTable &entries, qint64 rowid, const
 
 } // namespace
 
+EntryFields ReadEntryFields(Database &store, const QString &category, int index)
+{
+    EntryFields fields;
+    store.InTransaction([&] {
+        const EntryTable entries(store);
+        const StatementPtr row =
+            store.Prepare(QStringLiteral("select %1, %2, %3 from %4 where %5=?1;")
+                              .arg(entries.fieldColumns.at(0), entries.fieldColumns.at(1), entries.fieldColumns.at(2),
+                                   QuotedName(Entries), entries.shape.rowid));
+        row->BindInteger(1, EntryAt(store, entries, category, index));
+        if (!row->Next())
+            throw StoreError(QStringLiteral("no such entry"));
+        fields = EntryFields{row->ColumnText(0), row->ColumnText(1), row->ColumnText(2), category};
+    });
+    return fields;
+}
+
 void RenameEntry(Database &store, const QString &category, int index, const QString &name)
 {
     RunImmediate(store, [&] {

@@ -52,6 +52,10 @@ struct RemovedRows {
     std::vector<StoredRow> rows;
 };
 
+// The entry's name, target and parameters (positions 1 to 3, as text) and
+// its category, for the properties dialog.
+EntryFields ReadEntryFields(Database &store, const QString &category, int index);
+
 // Writes the entry's column at position 1.
 void RenameEntry(Database &store, const QString &category, int index, const QString &name);
 

@@ -8,6 +8,8 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,6 +118,7 @@ BarCategory &LauncherBar::AddHeader()
 
 void LauncherBar::Clear()
 {
+    CloseCaptionEditor();
     selected_ = nullptr;
     hovered_ = BarHit();
     pressed_ = BarHit();
@@ -642,6 +645,72 @@ void LauncherBar::leaveEvent(QEvent *event)
         hovered_ = BarHit{};
     }
     QWidget::leaveEvent(event);
+}
+
+// ---- renaming in place -------------------------------------------------------------
+
+namespace {
+
+// A line editor that tells Escape apart from finishing.
+class CaptionLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> OnEscape;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && OnEscape) {
+            const std::function<void()> escape = OnEscape;
+            escape();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+void LauncherBar::EditCaption(const BarHit &item, const QString &text, std::function<void(const QString &)> done)
+{
+    CloseCaptionEditor();
+    QRect rect = ItemRect(item);
+    if (rect.isEmpty())
+        return;
+    if (item.kind == BarHit::Kind::Button)
+        rect.setLeft(rect.left() + PictureIndent + PictureSize + settings_.PicLabDistance);
+    else
+        rect.setLeft(rect.left() + CaptionIndent / 2);
+    auto *editor = new CaptionLineEdit(text, this);
+    editor->setObjectName(QStringLiteral("captionEditor"));
+    editor->setAccessibleName(QStringLiteral("新名称"));
+    editor->setGeometry(rect.adjusted(0, 2, -2, -2));
+    editor->selectAll();
+    captionEditor_ = editor;
+    editor->OnEscape = [this] { CloseCaptionEditor(); };
+    // editingFinished comes on Enter and on losing the keyboard; the first
+    // of them counts.
+    connect(editor, &QLineEdit::editingFinished, this, [this, editor, done] {
+        if (captionEditor_ != editor)
+            return;
+        const QString result = editor->text();
+        CloseCaptionEditor();
+        if (done)
+            done(result);
+    });
+    editor->show();
+    window()->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void LauncherBar::CloseCaptionEditor()
+{
+    QLineEdit *editor = captionEditor_;
+    if (editor == nullptr)
+        return;
+    captionEditor_ = nullptr;
+    editor->hide();
+    editor->deleteLater();
 }
 
 // ---- drag and drop ------------------------------------------------------------------

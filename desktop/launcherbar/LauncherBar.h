@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QMimeData;
 class QTimer;
 
@@ -191,6 +192,16 @@ public:
     // ---- pointer state ---------------------------------------------------------
     BarHit HoveredItem() const { return hovered_; }
 
+    // ---- renaming in place ---------------------------------------------------------
+    // Opens a line editor over the caption of `item` (a Header, or a Button
+    // of the open header) holding `text`, and gives it the keyboard. Enter,
+    // or the editor losing the keyboard, gives the text to `done`; Escape
+    // closes it without a word. One editor at a time: a new one ends the
+    // old one as Escape does.
+    void EditCaption(const BarHit &item, const QString &text, std::function<void(const QString &)> done);
+    bool EditingCaption() const { return captionEditor_ != nullptr; }
+    QLineEdit *CaptionEditor() const { return captionEditor_; }
+
     // ---- drops -------------------------------------------------------------------
     // Where something dragged to `point` would land: entries (dragged =
     // nothing or a Button) or a header (dragged = a Header). Invalid where
@@ -275,6 +286,8 @@ private:
     BarDropPlace dropMark_;
     BarHit draggedOver_; // what the drag in progress over the bar carries
     QTimer *headerOpenTimer_ = nullptr;
+    QLineEdit *captionEditor_ = nullptr;
+    void CloseCaptionEditor();
     int headerToOpen_ = -1;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;

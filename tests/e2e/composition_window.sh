@@ -191,7 +191,13 @@ for ((tries = 0; tries < 20; tries++)); do
 done
 test -s "$menu_items" || desktop_fail "no menu items came through accessibility"
 wait "$listener_pid" || true
-expected="menu item|窗口置顶|
+# On the bar the menu opens with the bar's editing group at the top (here,
+# on its empty space: nothing to undo yet), then its own items.
+expected="menu item|新建分类|
+menu item|导入应用程序…|
+menu item|撤销删除|disabled
+separator||disabled
+menu item|窗口置顶|
 menu item|退出时保存位置|
 menu item|登录时启动|
 separator||disabled

@@ -244,6 +244,11 @@ TEST(StoreEdits, PropertiesWriteTheThreeFieldsAndMoveToTheEndOfANewCategory)
     SetEntryFields(store.db, QStringLiteral("T"), 0,
                    {QStringLiteral("X2"), QStringLiteral("/x2"), QString(), QStringLiteral("U")});
     EXPECT_EQ(Bar(store.db).toStdString(), "T: y1 | U: z1 X22");
+    const EntryFields read = ReadEntryFields(store.db, QStringLiteral("U"), 1);
+    EXPECT_EQ(read.name, QStringLiteral("X2"));
+    EXPECT_EQ(read.target, QStringLiteral("/x2"));
+    EXPECT_EQ(read.parameters, QString());
+    EXPECT_EQ(read.category, QStringLiteral("U"));
     const QStringList rows = Dump(store.db, QStringLiteral("软件")).split(u'\n');
     EXPECT_EQ(
         rows.first().toStdString(),

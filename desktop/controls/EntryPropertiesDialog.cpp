@@ -1,0 +1,82 @@
+#include "controls/EntryPropertiesDialog.h"
+
+#include "controls/CjkFont.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tavrin {
+
+namespace {
+
+QString ChooseWithFileDialog(QWidget *parent, const QString &start)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择目标"), start);
+}
+
+} // namespace
+
+EntryPropertiesDialog::EntryPropertiesDialog(const EntryProperties &properties, const QStringList &categories,
+                                             QWidget *parent)
+    : QDialog(parent), ChooseFile(ChooseWithFileDialog), name_(new QLineEdit(properties.name, this)),
+      target_(new QLineEdit(properties.target, this)), parameters_(new QLineEdit(properties.parameters, this)),
+      category_(new QComboBox(this)), browse_(new QPushButton(QStringLiteral("浏览…"), this))
+{
+    setWindowTitle(QStringLiteral("属性"));
+    setFont(CjkFont());
+    setMinimumWidth(380);
+    category_->addItems(categories);
+    category_->setCurrentIndex(std::max(0, static_cast<int>(categories.indexOf(properties.category))));
+    name_->setAccessibleName(QStringLiteral("名称"));
+    target_->setAccessibleName(QStringLiteral("目标"));
+    parameters_->setAccessibleName(QStringLiteral("参数"));
+    category_->setAccessibleName(QStringLiteral("分类"));
+    browse_->setAccessibleName(QStringLiteral("浏览目标"));
+
+    auto *targetRow = new QHBoxLayout;
+    targetRow->addWidget(target_, 1);
+    targetRow->addWidget(browse_);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("名称(&N)："), name_);
+    form->addRow(QStringLiteral("目标(&T)："), targetRow);
+    form->addRow(QStringLiteral("参数(&P)："), parameters_);
+    form->addRow(QStringLiteral("分类(&C)："), category_);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
+    name_->setFocus();
+    name_->selectAll();
+}
+
+EntryProperties EntryPropertiesDialog::Properties() const
+{
+    return EntryProperties{name_->text(), target_->text(), parameters_->text(), category_->currentText()};
+}
+
+void EntryPropertiesDialog::Browse()
+{
+    // The chooser starts where the current target is.
+    const QFileInfo current(target_->text());
+    const QString start = current.isAbsolute() ? current.absolutePath() : QString();
+    const QString chosen = ChooseFile ? ChooseFile(this, start) : QString();
+    if (!chosen.isEmpty())
+        target_->setText(chosen);
+}
+
+} // namespace tavrin
