@@ -733,7 +733,7 @@ std::optional<BarHit> LauncherBar::DraggedItem(const QMimeData &carried)
     return item;
 }
 
-void LauncherBar::StartDrag(const BarHit &item)
+void LauncherBar::StartDrag(BarHit item)
 {
     pressed_ = BarHit{};
     update();

@@ -270,7 +270,8 @@ private:
     void SetDropMark(BarDropPlace place);
     QRect DropMarkRect(const BarDropPlace &place, const BarHit &dragged) const;
     void PaintDropMark(QPainter &painter) const;
-    void StartDrag(const BarHit &item);
+    // By value: the press it starts from is cleared here.
+    void StartDrag(BarHit item);
 
     BarSettings settings_;
     BarBorder border_;

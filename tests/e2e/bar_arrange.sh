@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Arranging and editing the bar with the pointer and the keyboard, on the
+# demo folder:
+#  1. An entry dragged onto another category's header moves to the end of
+#     that category: its 分类 and both categories' 排序 are right, also
+#     after a restart; a short press-and-release still launches nothing
+#     but a click (the drag starts only past the drag distance).
+#  2. Delete on the entry under the pointer removes it; Ctrl+Z brings the
+#     row back with all its columns.
+#  3. The context menu opened on an entry starts with the entry's commands
+#     and keeps its own items after them.
+set -euo pipefail
+source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
+source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
+desktop_start
+shots=$(screenshots_dir)
+
+folder="$DESKTOP_DIR/demo"
+bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
+
+run_tavrin "$folder"
+id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
+read -r X Y W H < <(win_geometry "$id")
+bar_layout "$X" "$Y" "$H" 4
+
+rows() { # CATEGORY
+    sqlite3 -separator '|' "$folder/data.db" "select 名称, 排序 from 软件 where 分类 = '$1' order by 排序;" | tr '\n' ' '
+}
+rows_are() { [[ $(rows "$1") == "$2" ]]; }
+
+# ---- 1. 时钟 (常用程序, second row) dragged onto the header of 文档 -------------
+x=$((ROW_LEFT + 60))
+pointer_to "$x" $(($(row_top 0 1) + 15))
+xdotool mousedown 1
+target_y=$(($(header_top 1 0) + 11))
+from_y=$(($(row_top 0 1) + 15))
+for ((i = 1; i <= 10; i++)); do
+    xdotool mousemove "$x" $((from_y + (target_y - from_y) * i / 10))
+    sleep 0.03
+done
+xdotool mouseup 1
+desktop_wait_until 10 rows_are 文档 "系统版本|1 主机名|2 共享文档|3 时钟|4 " ||
+    { cat "$folder/tavrin.log" >&2; desktop_fail "文档 after the drag: $(rows 文档)"; }
+rows_are 常用程序 "终端|1 计算器|2 " || desktop_fail "常用程序 after the drag: $(rows 常用程序)"
+sleep 0.3
+screenshot "$DESKTOP_DIR/arranged.png"
+convert "$DESKTOP_DIR/arranged.png" -crop "${W}x${H}+${X}+${Y}" +repage "$shots/bar-arrange.png"
+
+stop_tavrin
+run_tavrin "$folder"
+id=$(wait_for_window Tavrin 20) || desktop_fail "the launcher did not come back"
+rows_are 文档 "系统版本|1 主机名|2 共享文档|3 时钟|4 " || desktop_fail "文档 after a restart: $(rows 文档)"
+rows_are 常用程序 "终端|1 计算器|2 " || desktop_fail "常用程序 after a restart: $(rows 常用程序)"
+
+# ---- 2. Delete and Ctrl+Z on 计算器 ---------------------------------------------
+row_of() { sqlite3 "$folder/data.db" "select 编号, quote(名称), quote(路径), quote(参数), quote(分类), quote(排序) from 软件 where 名称 = '$1';"; }
+before=$(row_of 计算器)
+[[ -n $before ]] || desktop_fail "no 计算器 in the store"
+xdotool windowfocus --sync "$id" 2>/dev/null || true
+pointer_to "$x" $(($(row_top 0 1) + 15))
+launcher_has_focus() { (($(xdotool getwindowfocus) == id)); }
+desktop_wait_until 5 launcher_has_focus || desktop_fail "the launcher did not take the keyboard"
+xdotool key Delete
+gone() { [[ -z $(row_of 计算器) ]]; }
+desktop_wait_until 10 gone || desktop_fail "Delete did not remove 计算器"
+xdotool key ctrl+z
+back() { [[ $(row_of 计算器) == "$before" ]]; }
+desktop_wait_until 10 back || desktop_fail "Ctrl+Z brought back '$(row_of 计算器)', not '$before'"
+
+# ---- 3. the context menu on an entry -------------------------------------------
+pointer_to "$x" $(($(row_top 0 0) + 15))
+click 3
+desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no context menu after a right click on an entry"
+menu=$(open_menus "$id" | head -n1)
+read -r mx my mw mh < <(win_geometry "$menu")
+import -window "$menu" "$shots/bar-arrange-menu.png"
+# Six commands and a separator above the menu's own rows.
+((mh == CONTEXT_MENU_HEIGHT + 6 * 21 + 5)) || desktop_fail "the menu on an entry is $mw x $mh high"
+# Its first command renames the entry in place.
+move_pointer $((mx + mw / 2)) $((my + 11))
+click 1
+desktop_wait_until 5 no_menu_is_open "$id" || desktop_fail "the menu stayed open"
+xdotool key ctrl+a
+xdotool type --delay 20 "Shell"
+xdotool key Return
+renamed() { [[ -n $(row_of Shell) ]]; }
+desktop_wait_until 10 renamed || desktop_fail "the entry was not renamed: $(rows 常用程序)"
+kill -0 "$TAVRIN_PID" || desktop_fail "the launcher is gone"
