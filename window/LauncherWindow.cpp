@@ -111,6 +111,9 @@ void LauncherWindow::WireParts()
     key(QKeySequence(Qt::Key_F2), [this] { editor_->Rename(CurrentBarItem()); });
     key(QKeySequence(Qt::Key_Delete), [this] { editor_->Remove(CurrentBarItem()); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Return), [this] { editor_->ShowProperties(CurrentBarItem()); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { editor_->NewCategory(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { editor_->ImportApplications(); });
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
@@ -345,8 +348,8 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
     if (item.kind == BarHit::Kind::Button) {
         commands.push_back(
             command("重命名", "renameAction", QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
-        commands.push_back(
-            command("属性…", "propertiesAction", {}, true, [this, item] { editor_->ShowProperties(item); }));
+        commands.push_back(command("属性…", "propertiesAction", QKeySequence(Qt::ALT | Qt::Key_Return), true,
+                                   [this, item] { editor_->ShowProperties(item); }));
         commands.push_back(command("删除", "removeAction", QKeySequence(Qt::Key_Delete), true,
                                    [this, item] { editor_->Remove(item); }));
     } else if (item.kind == BarHit::Kind::Header) {
@@ -355,8 +358,10 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
         commands.push_back(command("删除分类", "removeAction", QKeySequence(Qt::Key_Delete), true,
                                    [this, item] { editor_->Remove(item); }));
     }
-    commands.push_back(command("新建分类", "newCategoryAction", {}, true, [this] { editor_->NewCategory(); }));
-    commands.push_back(command("导入应用程序…", "importAction", {}, true, [this] { editor_->ImportApplications(); }));
+    commands.push_back(command("新建分类", "newCategoryAction", QKeySequence(Qt::CTRL | Qt::Key_N), true,
+                               [this] { editor_->NewCategory(); }));
+    commands.push_back(command("导入应用程序…", "importAction", QKeySequence(Qt::CTRL | Qt::Key_I), true,
+                               [this] { editor_->ImportApplications(); }));
     commands.push_back(command("撤销删除", "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(),
                                [this] { editor_->Undo(); }));
     return commands;
