@@ -182,6 +182,11 @@ void Database::Open(const QString &fileName)
 {
     Close();
     const QByteArray name = ToUtf8(fileName);
+    // SQLite's count of the memory it holds takes a global mutex on every
+    // allocation and free; nothing here reads that count. Only possible
+    // before SQLite initialises, so done once, before the first connection.
+    static const bool noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)noMemoryCount;
     // A connection is only ever used by the thread that opened it, so
     // SQLite's per-connection locking is not needed (it costs a mutex pair
     // on every step and reset).
