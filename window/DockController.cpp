@@ -19,7 +19,14 @@ DockController::DockController(DockDesktop &desktop, QObject *parent)
 
 void DockController::ResumeDocking()
 {
+    heldByShow_ = false;
     if (!hoverTimer_->isActive())
+        hoverTimer_->start();
+}
+
+void DockController::WindowMoved()
+{
+    if (!heldByShow_ && !hoverTimer_->isActive())
         hoverTimer_->start();
 }
 
@@ -62,27 +69,48 @@ void DockController::ShowCommand()
     const WindowBox window = Box();
     Apply(window, ShowCommandMoves(window, screen.width(), screen.height()));
     Stop();
+    heldByShow_ = true;
 }
 
 void DockController::OnHoverTick()
 {
     const WindowBox window = Box();
     const int screenWidth = desktop_.PrimaryScreenSize().width();
-    if (!HoverTickNeedsPointer(window, screenWidth))
+    if (!HoverTickNeedsPointer(window, screenWidth)) {
+        // Floating: the ticks have nothing to do until the window moves or
+        // the screen changes, and the window then resumes them. An idle
+        // floating window wakes nothing.
+        Stop();
         return;
+    }
     const TickResult result = HoverTick(window, screenWidth, desktop_.PointerOverWindow());
     if (result.HideTimer == TimerCommand::Stop)
         hideTimer_->stop();
-    // A restart would postpone the hide for as long as the ticks come.
-    if (result.HideTimer == TimerCommand::Start && !hideTimer_->isActive())
+    // A restart would postpone the hide for as long as the ticks come; a
+    // window already in its hidden place needs none.
+    if (result.HideTimer == TimerCommand::Start && !hideTimer_->isActive() && HideMoves(window, screenWidth))
         hideTimer_->start();
     Apply(window, result.Moves);
+}
+
+bool DockController::HideMoves(const WindowBox &window, int screenWidth)
+{
+    const WindowMoves moves = HideTick(window, screenWidth);
+    return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
 }
 
 void DockController::OnHideTick()
 {
     const WindowBox window = Box();
-    Apply(window, HideTick(window, desktop_.PrimaryScreenSize().width()));
+    const int screenWidth = desktop_.PrimaryScreenSize().width();
+    // In its hidden place (or floating) the window has nothing left to hide:
+    // the hover tick starts the timer again when the window is in view and
+    // the pointer has left it.
+    if (!HideMoves(window, screenWidth)) {
+        hideTimer_->stop();
+        return;
+    }
+    Apply(window, HideTick(window, screenWidth));
 }
 
 } // namespace tavrin

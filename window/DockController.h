@@ -1,10 +1,14 @@
 #pragma once
 
 // Docking at the top and right screen edges: two 100 ms timers apply the
-// docking rules (docking/Docking.h). The hover timer runs while the pointer
-// may be over the window and slides a hidden window back into view; the
-// hide timer moves a docked window to its hidden place once the pointer has
-// left. Every move goes through the DockDesktop.
+// docking rules (docking/Docking.h). The hover timer runs while the window
+// is docked (or may have just become docked) and slides a hidden window back
+// into view when the pointer touches it; the hide timer moves a docked
+// window to its hidden place once the pointer has left. Neither runs for a
+// floating window or a window already in its hidden place with the pointer
+// away, beyond the hover timer's look at the pointer: the window resumes
+// the ticks whenever it moves, the screen changes or the pointer moves over
+// it. Every move goes through the DockDesktop.
 
 #include "docking/Docking.h"
 
@@ -29,9 +33,12 @@ public:
     // Runs each tick; the window passes its error-box guard here.
     std::function<void(const std::function<void()> &tick)> Guard = [](const std::function<void()> &tick) { tick(); };
 
-    // Starts the hover timer (at start-up and whenever the pointer moves
-    // over the bar).
+    // Starts the hover timer (at start-up and whenever the pointer comes
+    // over the window).
     void ResumeDocking();
+    // The window moved or the screen changed: the ticks resume, unless the
+    // Show command holds them until the pointer comes by.
+    void WindowMoved();
     // The tray's Show command: brings a hidden window back to its docked
     // place and stops both timers until the pointer comes by again.
     void ShowCommand();
@@ -45,11 +52,14 @@ public:
 
 private:
     WindowBox Box() const;
+    // Whether the hide tick would move the window.
+    static bool HideMoves(const WindowBox &window, int screenWidth);
     void Apply(const WindowBox &window, const WindowMoves &moves);
 
     DockDesktop &desktop_;
     QTimer *hoverTimer_;
     QTimer *hideTimer_;
+    bool heldByShow_ = false;
 };
 
 } // namespace tavrin

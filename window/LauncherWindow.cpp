@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QScreen>
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
@@ -117,6 +118,16 @@ void LauncherWindow::WireParts()
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
+    // A screen of another size may put the window at its right edge.
+    const auto watchScreen = [this](QScreen *screen) {
+        if (screen != nullptr)
+            connect(screen, &QScreen::geometryChanged, this, [this] { dock_->WindowMoved(); });
+    };
+    watchScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, watchScreen](QScreen *screen) {
+        watchScreen(screen);
+        dock_->WindowMoved();
+    });
 
     tray_->OnShow = guarded([this] { ShowFromTray(); });
     tray_->OnHide = guarded([this] { HideToTray(); });
@@ -307,6 +318,21 @@ void LauncherWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     frame_->LayOut();
+    dock_->WindowMoved();
+}
+
+// The dock ticks rest while the window floats; any move (a drag, the
+// program, the window manager) may dock it.
+void LauncherWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    dock_->WindowMoved();
+}
+
+void LauncherWindow::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    dock_->ResumeDocking();
 }
 
 void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -118,6 +118,7 @@ WindowFrame::WindowFrame(QWidget &window, ContextMenu &contextMenu) : window_(wi
     entryPictures_ = std::make_unique<ImageList>(QSize(24, 24));
     stockPictures_ = std::make_unique<ImageList>(QSize(24, 24));
     skinCursor_ = std::make_unique<SkinCursor>();
+    skinCursor_->AnimateWhileOver(&window_);
 
     // The window is dragged by every frame picture but the bottom corners,
     // and by the title text.

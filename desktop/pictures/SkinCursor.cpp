@@ -2,6 +2,7 @@
 
 #include "pictures/RasterImage.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -85,12 +86,49 @@ QCursor SkinCursor::Current() const
     return frames_[steps_[step_].frame];
 }
 
+void SkinCursor::AnimateWhileOver(QWidget *window)
+{
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window;
+    pointerOver_ = window != nullptr && window->underMouse();
+    if (window != nullptr)
+        window->installEventFilter(this);
+    if (Watched())
+        StartTimer();
+    else
+        timer_.stop();
+}
+
+bool SkinCursor::Watched() const
+{
+    return !window_ || pointerOver_;
+}
+
+bool SkinCursor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        pointerOver_ = event->type() == QEvent::Enter;
+        if (pointerOver_)
+            StartTimer();
+        else
+            timer_.stop();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SkinCursor::StartTimer()
+{
+    if (steps_.size() > 1 && Watched() && !timer_.isActive())
+        timer_.start(steps_[step_].milliseconds);
+}
+
 void SkinCursor::ShowStep(std::size_t step)
 {
     step_ = step;
     ApplyToWidgets();
-    if (steps_.size() > 1)
-        timer_.start(steps_[step_].milliseconds);
+    timer_.stop();
+    StartTimer();
 }
 
 void SkinCursor::NextStep()

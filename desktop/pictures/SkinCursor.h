@@ -2,7 +2,10 @@
 
 // The skin's cursor (slot 1 of the cursor table) shown over a set of
 // widgets. An animated cursor steps through its sequence on a timer; with
-// no cursor the widgets show the default arrow.
+// no cursor the widgets show the default arrow. Given the window the
+// widgets stand in (AnimateWhileOver), the animation runs only while the
+// pointer is over that window, where it can be seen: an idle launcher
+// with the pointer elsewhere wakes for nothing.
 
 #include "decoders/CursorFile.h"
 
@@ -31,12 +34,18 @@ public:
     // Widgets already attached stay attached.
     void Attach(const std::vector<QWidget *> &widgets);
 
+    // The animation steps only while the pointer is over `window`.
+    void AnimateWhileOver(QWidget *window);
+
     // What the widgets show now.
     QCursor Current() const;
     bool HasSkinCursor() const { return !frames_.empty(); }
     std::size_t StepCount() const { return steps_.size(); }
     std::size_t CurrentStep() const { return step_; }
     bool IsAnimating() const { return timer_.isActive(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Step {
@@ -47,12 +56,17 @@ private:
     void ShowStep(std::size_t step);
     void NextStep();
     void ApplyToWidgets();
+    // Whether the animation may run: no window given, or the pointer over it.
+    bool Watched() const;
+    void StartTimer();
 
     std::vector<QCursor> frames_;
     std::vector<Step> steps_;
     std::size_t step_ = 0;
     QTimer timer_;
     std::vector<QPointer<QWidget>> widgets_;
+    QPointer<QWidget> window_;
+    bool pointerOver_ = false;
 };
 
 // The QCursor of one frame, or nothing when the frame cannot be shown.

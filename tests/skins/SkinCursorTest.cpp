@@ -77,6 +77,27 @@ TEST(SkinCursor, StepsThroughAnAnimatedCursor)
     EXPECT_EQ(CursorPixel(widget.cursor(), 0, 0), 0xFF0000FFu);
 }
 
+TEST(SkinCursor, AnimatesOnlyWhileThePointerIsOverTheWindow)
+{
+    QWidget window;
+    SkinCursor cursor;
+    cursor.Attach({&window});
+    cursor.AnimateWhileOver(&window);
+    cursor.SetCursor(AnimatedCursor());
+    EXPECT_FALSE(cursor.IsAnimating()) << "the pointer is elsewhere";
+    EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << "the cursor is set all the same";
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(cursor.IsAnimating());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window, &leave);
+    EXPECT_FALSE(cursor.IsAnimating());
+    QCoreApplication::sendEvent(&window, &enter);
+    cursor.SetCursor(AnimatedCursor()); // a new skin while the pointer is over
+    EXPECT_TRUE(cursor.IsAnimating());
+}
+
 TEST(SkinCursor, AStaticCursorDoesNotAnimate)
 {
     const test::Bytes file = test::MakeCursor(32, 32, 1, 2, 0xFF00FF00);

@@ -75,15 +75,56 @@ TEST(DockController, ADockedWindowHidesOnceThePointerLeavesAndComesBackWhenItRet
 TEST(DockController, TheShowCommandBringsAWindowHiddenAtTheTopIntoViewAndStopsBothTimers)
 {
     FakeDesktop desktop;
-    desktop.position = QPoint(800, 3 - 673);
+    desktop.position = QPoint(800, 0);
     DockController dock(desktop);
     dock.ResumeDocking();
     dock.OnHoverTick();
+    dock.OnHideTick();
+    ASSERT_EQ(desktop.position, QPoint(800, 3 - 673));
     ASSERT_TRUE(dock.HideTimerActive());
     dock.ShowCommand();
     EXPECT_EQ(desktop.position, QPoint(800, 2)) << "a window above the screen comes to Top 2";
     EXPECT_FALSE(dock.HoverTimerActive());
     EXPECT_FALSE(dock.HideTimerActive());
+    dock.WindowMoved(); // the move into view
+    EXPECT_FALSE(dock.HoverTimerActive()) << "held until the pointer comes by";
+    dock.ResumeDocking();
+    EXPECT_TRUE(dock.HoverTimerActive());
+}
+
+// Idle costs nothing: a floating window stops the ticks (the window resumes
+// them when it moves), a hidden one keeps only the hover timer's look at
+// the pointer.
+TEST(DockController, TicksRestWhileThereIsNothingToDo)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 300);
+    DockController dock(desktop);
+    dock.ResumeDocking();
+    dock.OnHoverTick();
+    EXPECT_FALSE(dock.HoverTimerActive()) << "floating";
+
+    desktop.position = QPoint(800, 0); // moved to the top edge
+    dock.WindowMoved();
+    dock.OnHoverTick();
+    EXPECT_TRUE(dock.HoverTimerActive());
+    EXPECT_TRUE(dock.HideTimerActive());
+    dock.OnHideTick();
+    EXPECT_EQ(desktop.position, QPoint(800, 3 - 673));
+    EXPECT_TRUE(dock.HideTimerActive()) << "stops at its next tick";
+    dock.OnHideTick();
+    EXPECT_FALSE(dock.HideTimerActive()) << "hidden: nothing left to hide";
+    dock.OnHoverTick();
+    EXPECT_TRUE(dock.HoverTimerActive()) << "watching for the pointer at the strip";
+    EXPECT_FALSE(dock.HideTimerActive()) << "not started again for a hidden window";
+    EXPECT_EQ(desktop.moves.size(), 1u);
+
+    desktop.pointerOver = true;
+    dock.OnHoverTick();
+    EXPECT_EQ(desktop.position, QPoint(800, 0));
+    desktop.pointerOver = false;
+    dock.OnHoverTick();
+    EXPECT_TRUE(dock.HideTimerActive()) << "in view again and the pointer gone";
 }
 
 TEST(DockController, TheShowCommandBringsAWindowFarOffTheScreenWhollyBack)
