@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
+#include "StoreFileWatch.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
 #include "apps/DesktopFileName.h"
@@ -51,9 +52,8 @@ LauncherWindow::LauncherWindow()
     resize(InitialWidth, InitialHeight);
     move(InitialLeft, InitialTop);
 
-    storeWatch_ = new QTimer(this);
-    storeWatch_->setInterval(StoreWatchIntervalMs);
-    connect(storeWatch_, &QTimer::timeout, this, [this] { ReloadBarIfStoreChanged(); });
+    storeWatch_ = new StoreFileWatch(
+        QStringLiteral("data.db"), [this] { return ReloadBarIfStoreChanged(); }, this);
 
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
@@ -161,7 +161,7 @@ void LauncherWindow::SetUpFromStore()
          [this] {
              FillBar();
              storeChanges_.MarkSeen();
-             storeWatch_->start();
+             storeWatch_->Start();
          },
          false},
         {QStringLiteral("tray"), [this] { tray_->SetIconAndTip(ApplicationIcon(), frame_->Title()); }, false},
@@ -186,18 +186,19 @@ void LauncherWindow::MoveToDefaultPlaceIfUnreachable()
 // seen as one state, and a store another program holds locked fails the
 // first read, before the bar is touched; the next look tries again. Such
 // failures show no box: the bar keeps showing what it showed.
-void LauncherWindow::ReloadBarIfStoreChanged()
+bool LauncherWindow::ReloadBarIfStoreChanged()
 {
     if (!store_.Connected())
-        return;
+        return true;
     try {
         if (!storeChanges_.ChangedSinceSeen())
-            return;
+            return true;
         const LauncherBar &bar = frame_->Bar();
         const int open = bar.ActiveHeader();
         ReloadBar(open >= 0 ? bar.Header(open).Caption : QString(), open, bar.ScrollOffset());
+        return true;
     } catch (const StoreError &) {
-        // Tried again at the next look.
+        return false; // tried again at the next look
     }
 }
 
@@ -545,9 +546,13 @@ void LauncherWindow::ApplySkin(const QString &name, bool repaintBar)
 
 // ---- DockDesktop ---------------------------------------------------------------
 
+// The dock ticks use the position the window already knows from the window
+// system's configure events (kept right also when the window manager places
+// the frame late), so that a tick asks the server nothing but, where the
+// rule needs it, the pointer.
 QPoint LauncherWindow::WindowPosition() const
 {
-    return WindowPos();
+    return pos();
 }
 
 QSize LauncherWindow::WindowSize() const

@@ -34,7 +34,6 @@
 #include <QWidget>
 
 class QMimeData;
-class QTimer;
 
 #include <cstddef>
 #include <functional>
@@ -47,6 +46,7 @@ class BarEditor;
 class BarEntry;
 class ContextMenu;
 class DockController;
+class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
 class WindowMover;
@@ -64,8 +64,6 @@ public:
     // of the right screen edge.
     static constexpr int DefaultTop = 20;
     static constexpr int DefaultRightGap = 20;
-    // How often the store is checked for changes made by other programs.
-    static constexpr int StoreWatchIntervalMs = 1000;
 
     LauncherWindow();
     ~LauncherWindow() override;
@@ -130,8 +128,9 @@ private:
     void WireParts();
     void FillBar();
     // Shows the store as it is now when another program has changed it,
-    // keeping the open category and the scroll position.
-    void ReloadBarIfStoreChanged();
+    // keeping the open category and the scroll position. False when the
+    // store could not be read (locked): the watch looks again later.
+    bool ReloadBarIfStoreChanged();
     // Fills the bar again from the store in one read transaction, then opens
     // the category of that caption (else the one at openIndex) at `scroll`.
     void ReloadBar(const QString &openCaption, int openIndex, int scroll);
@@ -176,7 +175,7 @@ private:
     // statement raises "database is not connected."
     Database store_;
     StoreChanges storeChanges_{store_};
-    QTimer *storeWatch_ = nullptr;
+    StoreFileWatch *storeWatch_ = nullptr;
     std::unique_ptr<ContextMenu> contextMenu_;
     std::unique_ptr<TrayMenu> tray_;
     std::unique_ptr<WindowFrame> frame_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,7 +48,9 @@ EntryPropertiesDialog::EntryPropertiesDialog(const EntryProperties &properties, 
     targetRow->addWidget(browse_);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("名称(&N)："), name_);
-    form->addRow(QStringLiteral("目标(&T)："), targetRow);
+    auto *targetLabel = new QLabel(QStringLiteral("目标(&T)："), this);
+    targetLabel->setBuddy(target_); // a row of two widgets has no buddy of its own
+    form->addRow(targetLabel, targetRow);
     form->addRow(QStringLiteral("参数(&P)："), parameters_);
     form->addRow(QStringLiteral("分类(&C)："), category_);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -60,6 +63,13 @@ EntryPropertiesDialog::EntryPropertiesDialog(const EntryProperties &properties, 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
+    // The keyboard follows the rows: name, target and its chooser,
+    // parameters, category, the buttons.
+    setTabOrder(name_, target_);
+    setTabOrder(target_, browse_);
+    setTabOrder(browse_, parameters_);
+    setTabOrder(parameters_, category_);
+    setTabOrder(category_, buttons);
     name_->setFocus();
     name_->selectAll();
 }

@@ -8,7 +8,12 @@
 #  2. Delete on the entry under the pointer removes it; Ctrl+Z brings the
 #     row back with all its columns.
 #  3. The context menu opened on an entry starts with the entry's commands
-#     and keeps its own items after them.
+#     and keeps its own items after them; its first renames in place.
+#  4. 属性… opens the properties dialog; changed there, the entry is stored.
+#  5. Ctrl+I opens the import dialog over the installed applications (a
+#     fixture folder first in XDG_DATA_DIRS); searched, checked and added,
+#     the application is an entry of its category, its .desktop file the
+#     target.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -17,6 +22,19 @@ shots=$(screenshots_dir)
 
 folder="$DESKTOP_DIR/demo"
 bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
+apps="$DESKTOP_DIR/apps"
+mkdir -p "$apps/applications"
+cat >"$apps/applications/tavrin-test-viewer.desktop" <<'ENTRY'
+[Desktop Entry]
+Type=Application
+Name=Tavrin Test Viewer
+Name[zh_CN]=测试查看器
+Exec=true
+Icon=folder
+Categories=Graphics;Viewer;
+ENTRY
+export XDG_DATA_DIRS="$apps:/usr/share"
+export LANGUAGE=zh_CN:en
 
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
@@ -85,4 +103,62 @@ xdotool type --delay 20 "Shell"
 xdotool key Return
 renamed() { [[ -n $(row_of Shell) ]]; }
 desktop_wait_until 10 renamed || desktop_fail "the entry was not renamed: $(rows 常用程序)"
+
+# dialog_window TITLE: the visible window of the launcher whose title starts
+# with TITLE (Qt adds " — Tavrin")
+# (xdotool's name search does not match Chinese text; its getwindowname
+# gives the name as it is).
+dialog_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$TAVRIN_PID" 2>/dev/null); do
+        ((window != id)) || continue
+        if [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1"* ]]; then
+            echo "$window"
+            return 0
+        fi
+    done
+}
+dialog_open() { [[ -n $(dialog_window "$1") ]]; }
+dialog_closed() { [[ -z $(dialog_window "$1") ]]; }
+
+# ---- 4. properties ---------------------------------------------------------------
+pointer_to "$x" $(($(row_top 0 0) + 15))
+click 3
+desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no context menu on the entry"
+menu=$(open_menus "$id" | head -n1)
+read -r mx my mw mh < <(win_geometry "$menu")
+move_pointer $((mx + mw / 2)) $((my + 32))
+click 1
+desktop_wait_until 10 dialog_open 属性 || desktop_fail "属性… opened no dialog"
+dialog=$(dialog_window 属性)
+sleep 0.3
+import -window "$dialog" "$shots/bar-arrange-properties.png"
+# The name field has the keyboard, its text selected.
+xdotool type --delay 20 "Shell 2"
+xdotool key Tab ctrl+a
+xdotool type --delay 20 "/bin/sh"
+xdotool key Return
+desktop_wait_until 10 dialog_closed 属性 || {
+    screenshot "$shots/bar-arrange-properties-failed.png"
+    desktop_fail "the properties dialog did not close on Return (focus on $(xdotool getwindowfocus getwindowname 2>/dev/null))"
+}
+changed() { [[ $(sqlite3 "$folder/data.db" "select 路径 from 软件 where 名称 = 'Shell 2';") == /bin/sh ]]; }
+desktop_wait_until 10 changed || desktop_fail "the properties were not stored: $(sqlite3 "$folder/data.db" 'select 名称, 路径 from 软件;' | tr '\n' ' ')"
+
+# ---- 5. the import dialog ---------------------------------------------------------
+pointer_to "$x" $(($(row_top 0 0) + 15))
+xdotool key ctrl+i
+desktop_wait_until 20 dialog_open 导入应用程序 || desktop_fail "Ctrl+I opened no import dialog"
+dialog=$(dialog_window 导入应用程序)
+xdotool type --delay 20 "测试查看"
+sleep 0.3
+import -window "$dialog" "$shots/bar-arrange-import.png"
+# Search field → tree (the one application shown, under its category).
+xdotool key Tab Down Down space Tab Return
+desktop_wait_until 10 dialog_closed 导入应用程序 || desktop_fail "the import dialog did not close"
+imported() {
+    [[ $(sqlite3 "$folder/data.db" "select 名称, 分类 from 软件 where 路径 = '$apps/applications/tavrin-test-viewer.desktop';") == "测试查看器|图像" ]]
+}
+desktop_wait_until 10 imported ||
+    desktop_fail "the application was not imported: $(sqlite3 "$folder/data.db" "select 名称, 路径, 分类 from 软件 where 路径 like '%.desktop';")"
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher is gone"

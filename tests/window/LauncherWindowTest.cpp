@@ -1,6 +1,7 @@
 #include "ContextMenu.h"
 #include "DockController.h"
 #include "LauncherWindow.h"
+#include "StoreFileWatch.h"
 #include "WindowFrame.h"
 #include "controls/PictureBox.h"
 #include "launcherbar/LauncherBar.h"
@@ -286,7 +287,7 @@ TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
     // While the other program holds the store locked the bar stays as it
     // is and no box shows; once it lets go, the change shows.
     ExecuteOn(other, "begin exclusive; delete from 分类 where name = '新';");
-    QTest::qWait(3 * LauncherWindow::StoreWatchIntervalMs);
+    QTest::qWait(3 * StoreFileWatch::RetryMs);
     EXPECT_EQ(bar.HeaderCount(), 3);
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
     ExecuteOn(other, "commit;");
