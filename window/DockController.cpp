@@ -20,8 +20,15 @@ DockController::DockController(DockDesktop &desktop, QObject *parent)
 void DockController::ResumeDocking()
 {
     heldByShow_ = false;
-    if (!hoverTimer_->isActive())
-        hoverTimer_->start();
+    if (hoverTimer_->isActive())
+        return;
+    hoverTimer_->start();
+    // The pointer has just come over the window (or the program starts):
+    // the first look comes at once, not a tick later.
+    QTimer::singleShot(0, this, [this] {
+        if (hoverTimer_->isActive())
+            Guard([this] { OnHoverTick(); });
+    });
 }
 
 void DockController::WindowMoved()
@@ -83,9 +90,16 @@ void DockController::OnHoverTick()
         Stop();
         return;
     }
-    const TickResult result = HoverTick(window, screenWidth, desktop_.PointerOverWindow());
+    const bool hovered = desktop_.PointerOverWindow();
+    const TickResult result = HoverTick(window, screenWidth, hovered);
     if (result.HideTimer == TimerCommand::Stop)
         hideTimer_->stop();
+    if (!hovered && !hideTimer_->isActive() && !HideMoves(window, screenWidth)) {
+        // Hidden, the pointer away: the window resumes the ticks when the
+        // pointer enters its strip on the screen edge.
+        hoverTimer_->stop();
+        return;
+    }
     // A restart would postpone the hide for as long as the ticks come; a
     // window already in its hidden place needs none.
     if (result.HideTimer == TimerCommand::Start && !hideTimer_->isActive() && HideMoves(window, screenWidth))

@@ -5,10 +5,11 @@
 // is docked (or may have just become docked) and slides a hidden window back
 // into view when the pointer touches it; the hide timer moves a docked
 // window to its hidden place once the pointer has left. Neither runs for a
-// floating window or a window already in its hidden place with the pointer
-// away, beyond the hover timer's look at the pointer: the window resumes
-// the ticks whenever it moves, the screen changes or the pointer moves over
-// it. Every move goes through the DockDesktop.
+// floating window or for a window in its hidden place with the pointer
+// away: the window resumes the ticks whenever it moves, the screen changes
+// or the pointer comes over it (its strip on the screen edge included), and
+// the first look then comes at once. Every move goes through the
+// DockDesktop.
 
 #include "docking/Docking.h"
 

@@ -567,7 +567,13 @@ QSize LauncherWindow::PrimaryScreenSize() const
 
 bool LauncherWindow::PointerOverWindow() const
 {
-    return x11::TopLevelNameAt(x11::PointerPosition()) == objectName();
+    // Outside the window's rectangle the pointer cannot be over it; only
+    // inside does the window under the pointer need finding (more server
+    // round trips).
+    const QPoint pointer = x11::PointerPosition();
+    if (!QRect(pos(), size()).contains(pointer))
+        return false;
+    return x11::TopLevelNameAt(pointer) == objectName();
 }
 
 void LauncherWindow::MoveWindowTo(QPoint topLeft)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -115,12 +116,14 @@ TEST(DockController, TicksRestWhileThereIsNothingToDo)
     dock.OnHideTick();
     EXPECT_FALSE(dock.HideTimerActive()) << "hidden: nothing left to hide";
     dock.OnHoverTick();
-    EXPECT_TRUE(dock.HoverTimerActive()) << "watching for the pointer at the strip";
+    EXPECT_FALSE(dock.HoverTimerActive()) << "hidden, the pointer away: waiting for it to enter the strip";
     EXPECT_FALSE(dock.HideTimerActive()) << "not started again for a hidden window";
     EXPECT_EQ(desktop.moves.size(), 1u);
 
     desktop.pointerOver = true;
-    dock.OnHoverTick();
+    dock.ResumeDocking(); // the pointer entered the window's strip
+    EXPECT_TRUE(dock.HoverTimerActive());
+    QCoreApplication::processEvents(); // the first look comes at once
     EXPECT_EQ(desktop.position, QPoint(800, 0));
     desktop.pointerOver = false;
     dock.OnHoverTick();
