@@ -2,11 +2,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tavrin {
 
@@ -16,6 +23,18 @@ const QByteArray kShowCommand = QByteArrayLiteral("show\n");
 const QByteArray kShownAnswer = QByteArrayLiteral("shown\n");
 constexpr int kRequestTimeoutMs = 5000;
 
+// The socket address of a path; false when the path does not fit.
+bool AddressOf(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    return true;
+}
+
 } // namespace
 
 QString ShowRequestSocketPath()
@@ -24,67 +43,122 @@ QString ShowRequestSocketPath()
         .filePath(QStringLiteral("tavrin-show"));
 }
 
-ShowRequestServer::ShowRequestServer(std::function<void()> onShow)
-    : onShow_(std::move(onShow)), server_(new QLocalServer(this))
+// One connection: reads the command, answers it or hangs up; a client that
+// says nothing is dropped after the request time.
+class ShowRequestServer::Client : public QObject {
+public:
+    Client(int socket, ShowRequestServer &server) : QObject(&server), socket_(socket), server_(server)
+    {
+        auto *notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] { Read(); });
+        QTimer::singleShot(kRequestTimeoutMs, this, [this] { Close(); });
+    }
+    ~Client() override { ::close(socket_); }
+
+private:
+    void Read()
+    {
+        char bytes[64];
+        const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (count <= 0) {
+            Close();
+            return;
+        }
+        request_.append(bytes, count);
+        if (request_.size() < kShowCommand.size() && kShowCommand.startsWith(request_))
+            return; // the rest of the command is on its way
+        if (request_ == kShowCommand) {
+            server_.onShow_();
+            (void)::send(socket_, kShownAnswer.constData(), std::size_t(kShownAnswer.size()), MSG_NOSIGNAL);
+        }
+        Close();
+    }
+    void Close()
+    {
+        if (closed_)
+            return;
+        closed_ = true;
+        ::shutdown(socket_, SHUT_RDWR);
+        deleteLater();
+    }
+
+    int socket_;
+    ShowRequestServer &server_;
+    QByteArray request_;
+    bool closed_ = false;
+};
+
+ShowRequestServer::ShowRequestServer(std::function<void()> onShow) : onShow_(std::move(onShow)) {}
+
+ShowRequestServer::~ShowRequestServer()
 {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &ShowRequestServer::Accept);
+    if (listener_ >= 0) {
+        ::close(listener_);
+        ::unlink(QFile::encodeName(path_).constData());
+    }
 }
 
 bool ShowRequestServer::Listen()
 {
-    const QString path = ShowRequestSocketPath();
-    if (!server_->listen(path)) {
-        QLocalServer::removeServer(path);
-        if (!server_->listen(path)) {
-            std::fprintf(stderr, "tavrin: cannot listen on %s: %s\n", qPrintable(path),
-                         qPrintable(server_->errorString()));
-            return false;
-        }
+    path_ = ShowRequestSocketPath();
+    sockaddr_un address;
+    if (!AddressOf(path_, address)) {
+        std::fprintf(stderr, "tavrin: cannot listen on %s: the path is too long\n", qPrintable(path_));
+        return false;
     }
-    // Qt makes the socket rwx for the user alone; reading and writing is
-    // all a socket needs.
-    QFile::setPermissions(server_->fullServerName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool bound = listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (!bound && listener_ >= 0 && errno == EADDRINUSE) {
+        // Left by a copy that ended without removing it.
+        ::unlink(address.sun_path);
+        bound = ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    // Reading and writing is all a socket needs, for the user alone.
+    if (!bound || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener_, 4) != 0) {
+        std::fprintf(stderr, "tavrin: cannot listen on %s: %s\n", qPrintable(path_), std::strerror(errno));
+        if (listener_ >= 0)
+            ::close(listener_);
+        listener_ = -1;
+        return false;
+    }
+    notifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { Accept(); });
     return true;
 }
 
 void ShowRequestServer::Accept()
 {
-    while (QLocalSocket *client = server_->nextPendingConnection()) {
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        connect(client, &QLocalSocket::readyRead, this, [this, client] { Answer(client); });
-        if (client->bytesAvailable() > 0)
-            Answer(client);
+    for (;;) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0)
+            return;
+        new Client(client, *this);
     }
-}
-
-// The command is one short line; more bytes than it has, or other bytes,
-// end the connection unanswered.
-void ShowRequestServer::Answer(QLocalSocket *client)
-{
-    if (client->bytesAvailable() < kShowCommand.size() && kShowCommand.startsWith(client->peek(kShowCommand.size())))
-        return;
-    const QByteArray request = client->readAll();
-    if (request == kShowCommand) {
-        onShow_();
-        client->write(kShownAnswer);
-        client->flush();
-    }
-    client->disconnectFromServer();
 }
 
 bool SendShowRequest()
 {
-    QLocalSocket socket;
-    socket.connectToServer(ShowRequestSocketPath());
-    if (!socket.waitForConnected(kRequestTimeoutMs))
+    sockaddr_un address;
+    if (!AddressOf(ShowRequestSocketPath(), address))
         return false;
-    socket.write(kShowCommand);
-    if (!socket.waitForBytesWritten(kRequestTimeoutMs))
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
         return false;
+    timeval timeout{kRequestTimeoutMs / 1000, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     QByteArray answer;
-    while (answer.size() < kShownAnswer.size() && socket.waitForReadyRead(kRequestTimeoutMs))
-        answer += socket.readAll();
+    if (::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::send(socket, kShowCommand.constData(), std::size_t(kShowCommand.size()), MSG_NOSIGNAL)
+               == ssize_t(kShowCommand.size())) {
+        char bytes[16];
+        ssize_t count;
+        while (answer.size() < kShownAnswer.size() && (count = ::recv(socket, bytes, sizeof bytes, 0)) > 0)
+            answer.append(bytes, count);
+    }
+    ::close(socket);
     return answer == kShownAnswer;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
-// The running launcher's door for a second start from the menu: a local
+// The running launcher's door for a second start from the menu: a Unix
 // socket in the user's runtime folder ($XDG_RUNTIME_DIR/tavrin-show, owned
-// by the user, mode 0600). It accepts one command, "show", which brings the
-// window into view; anything else closes the connection.
+// by the user, mode 0600). It accepts one command, "show\n", which brings
+// the window into view and is answered "shown\n"; anything else closes the
+// connection unanswered. Plain POSIX sockets watched by the event loop, so
+// the program needs no network library.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace tavrin {
 
@@ -19,10 +21,9 @@ namespace tavrin {
 QString ShowRequestSocketPath();
 
 class ShowRequestServer : public QObject {
-    Q_OBJECT
-
 public:
     explicit ShowRequestServer(std::function<void()> onShow);
+    ~ShowRequestServer() override;
 
     // Starts listening; a socket file left by a copy that ended without
     // removing it is replaced (only the copy holding the single-instance
@@ -31,15 +32,17 @@ public:
     bool Listen();
 
 private:
+    class Client;
     void Accept();
-    void Answer(QLocalSocket *client);
 
     std::function<void()> onShow_;
-    QLocalServer *server_;
+    int listener_ = -1;
+    QString path_;
+    QSocketNotifier *notifier_ = nullptr;
 };
 
 // Asks the running copy to show its window; true when it answered that it
-// did.
+// did (within five seconds).
 bool SendShowRequest();
 
 } // namespace tavrin
