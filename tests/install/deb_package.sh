@@ -29,7 +29,7 @@ deb=$(ls "$work"/tavrin_*.deb)
 [ -f "$deb" ] || fail "no tavrin_*.deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libqt6network6 libsqlite3-0 libglib2.0-0 libx11-6 libc6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 libglib2.0-0 libx11-6 libc6 qt6-qpa-plugins; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
