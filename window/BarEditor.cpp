@@ -1,9 +1,11 @@
 #include "BarEditor.h"
 
+#include "apps/DesktopFileName.h"
 #include "apps/GioApplications.h"
 #include "controls/ImportApplicationsDialog.h"
 #include "store/ApplicationImport.h"
 #include "store/Database.h"
+#include "store/EntryWriter.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,17 @@ namespace tavrin {
 
 namespace {
 
+// Runs a dialog and hands the keyboard back to the launcher afterwards, as
+// the message boxes do (the window manager does not focus a dock window by
+// itself).
+int ExecAndReturn(QDialog &dialog, QWidget *owner)
+{
+    const int result = dialog.exec();
+    if (owner != nullptr)
+        owner->activateWindow();
+    return result;
+}
+
 bool AskYesNo(QWidget *owner, const QString &question)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrin"), question, QMessageBox::Yes | QMessageBox::No,
@@ -21,20 +34,14 @@ bool AskYesNo(QWidget *owner, const QString &question)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("删除"));
     box.button(QMessageBox::No)->setText(QStringLiteral("取消"));
     box.setDefaultButton(QMessageBox::No);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    if (owner != nullptr)
-        owner->activateWindow();
-    return yes;
+    return ExecAndReturn(box, owner) == QMessageBox::Yes;
 }
 
 std::optional<EntryProperties> PropertiesFromDialog(QWidget *owner, const EntryProperties &current,
                                                     const QStringList &categories)
 {
     EntryPropertiesDialog dialog(current, categories, owner);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (owner != nullptr)
-        owner->activateWindow();
-    if (!accepted)
+    if (ExecAndReturn(dialog, owner) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Properties();
 }
@@ -45,10 +52,7 @@ std::optional<std::vector<CategoryGroup>> ApplicationsFromDialog(QWidget *owner,
     ImportApplicationsDialog dialog(
         GroupByCategory(GioApplicationSource().Applications()),
         [&](const QString &file) { return present.Contains(file); }, owner);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (owner != nullptr)
-        owner->activateWindow();
-    if (!accepted)
+    if (ExecAndReturn(dialog, owner) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();
 }
@@ -194,6 +198,17 @@ void BarEditor::Undo()
     }
     removed_.pop_back();
     showStored_(OpenCaption());
+}
+
+void BarEditor::AddLinks(const std::vector<DroppedLink> &links, BarDropPlace place)
+{
+    const QString category = CaptionOf(place.header);
+    if (category.isNull() || links.empty())
+        return;
+    std::vector<NewEntry> entries;
+    for (const DroppedLink &link : links)
+        entries.push_back(NewEntry{DroppedEntryName(link, DesktopFileName), link.target, QString()});
+    Change([&] { InsertEntries(store_, category, place.position, entries); }, category);
 }
 
 void BarEditor::Arrange(const BarHit &item, BarDropPlace place)

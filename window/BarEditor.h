@@ -13,6 +13,7 @@
 // the rows come back with all their columns.
 
 #include "apps/MenuCategories.h"
+#include "bar/DroppedLinks.h"
 #include "controls/EntryPropertiesDialog.h"
 #include "launcherbar/LauncherBar.h"
 #include "store/StoreEdits.h"
@@ -65,7 +66,10 @@ public:
     bool CanUndo() const { return !removed_.empty(); }
     void Undo();
 
-    // ---- arranging ----------------------------------------------------------
+    // ---- dropping and arranging --------------------------------------------
+    // Links dropped from another program become entries at the place, named
+    // by DroppedEntryName, in one transaction.
+    void AddLinks(const std::vector<DroppedLink> &links, BarDropPlace place);
     // An item of the bar dropped at a place of the bar (LauncherBar::OnDrop).
     void Arrange(const BarHit &item, BarDropPlace place);
 

@@ -91,40 +91,43 @@ void DockController::OnHoverTick()
         return;
     }
     const bool hovered = desktop_.PointerOverWindow();
+    if (!hovered && !HideMoves(window, screenWidth)) {
+        // Hidden, the pointer away: nothing to do until the pointer enters
+        // the window's strip on the screen edge, which resumes the ticks.
+        Stop();
+        return;
+    }
     const TickResult result = HoverTick(window, screenWidth, hovered);
     if (result.HideTimer == TimerCommand::Stop)
         hideTimer_->stop();
-    if (!hovered && !hideTimer_->isActive() && !HideMoves(window, screenWidth)) {
-        // Hidden, the pointer away: the window resumes the ticks when the
-        // pointer enters its strip on the screen edge.
-        hoverTimer_->stop();
-        return;
-    }
-    // A restart would postpone the hide for as long as the ticks come; a
-    // window already in its hidden place needs none.
-    if (result.HideTimer == TimerCommand::Start && !hideTimer_->isActive() && HideMoves(window, screenWidth))
+    // A restart would postpone the hide for as long as the ticks come.
+    if (result.HideTimer == TimerCommand::Start && !hideTimer_->isActive())
         hideTimer_->start();
     Apply(window, result.Moves);
 }
 
+bool DockController::Moves(const WindowBox &window, const WindowMoves &moves)
+{
+    return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
+}
+
 bool DockController::HideMoves(const WindowBox &window, int screenWidth)
 {
-    const WindowMoves moves = HideTick(window, screenWidth);
-    return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
+    return Moves(window, HideTick(window, screenWidth));
 }
 
 void DockController::OnHideTick()
 {
     const WindowBox window = Box();
-    const int screenWidth = desktop_.PrimaryScreenSize().width();
+    const WindowMoves moves = HideTick(window, desktop_.PrimaryScreenSize().width());
     // In its hidden place (or floating) the window has nothing left to hide:
     // the hover tick starts the timer again when the window is in view and
     // the pointer has left it.
-    if (!HideMoves(window, screenWidth)) {
+    if (!Moves(window, moves)) {
         hideTimer_->stop();
         return;
     }
-    Apply(window, HideTick(window, screenWidth));
+    Apply(window, moves);
 }
 
 } // namespace tavrin

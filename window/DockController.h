@@ -53,7 +53,9 @@ public:
 
 private:
     WindowBox Box() const;
-    // Whether the hide tick would move the window.
+    // Whether the moves change the window's place; whether the hide tick
+    // would move it.
+    static bool Moves(const WindowBox &window, const WindowMoves &moves);
     static bool HideMoves(const WindowBox &window, int screenWidth);
     void Apply(const WindowBox &window, const WindowMoves &moves);
 

@@ -7,11 +7,9 @@
 #include "StoreFileWatch.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
-#include "apps/DesktopFileName.h"
 #include "bar/EntryHint.h"
 #include "docking/Docking.h"
 #include "bar/PopulateBar.h"
-#include "store/EntryWriter.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
 #include "launch/ShellOpen.h"
@@ -98,7 +96,7 @@ void LauncherWindow::WireParts()
             if (const std::optional<BarHit> item = LauncherBar::DraggedItem(carried))
                 editor_->Arrange(*item, place);
             else
-                DropOnBar(carried, place);
+                editor_->AddLinks(LinksOf(carried), place);
         });
     };
     editor_->Guard = [this](const std::function<void()> &work) { Guarded(work); };
@@ -247,27 +245,6 @@ std::vector<DroppedLink> LauncherWindow::LinksOf(const QMimeData &carried)
 {
     return ParseDroppedLinks(carried.data(QStringLiteral("text/uri-list")),
                              carried.data(QStringLiteral("text/x-moz-url")), carried.text());
-}
-
-void LauncherWindow::DropOnBar(const QMimeData &carried, BarDropPlace place)
-{
-    LauncherBar &bar = frame_->Bar();
-    if (place.header < 0 || place.header >= bar.HeaderCount())
-        return;
-    const QString category = bar.Header(place.header).Caption;
-    std::vector<NewEntry> entries;
-    for (const DroppedLink &link : LinksOf(carried))
-        entries.push_back(NewEntry{DroppedEntryName(link, DesktopFileName), link.target, QString()});
-    if (entries.empty())
-        return;
-    try {
-        InsertEntries(store_, category, place.position, entries);
-    } catch (const StoreError &) {
-        // Nothing was stored: the bar shows the store as it is, then the box.
-        ShowStoredBar(category);
-        throw;
-    }
-    ShowStoredBar(category);
 }
 
 void LauncherWindow::FillBar()

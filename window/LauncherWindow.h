@@ -135,10 +135,9 @@ private:
     // the category of that caption (else the one at openIndex) at `scroll`.
     void ReloadBar(const QString &openCaption, int openIndex, int scroll);
     void ShowStoredBar(const QString &openCaption);
-    // Things dropped onto the bar from other programs become entries.
+    // What a drag from another program brings; the editor makes entries of it.
     bool TakesDrop(const QMimeData &carried) const;
     static std::vector<DroppedLink> LinksOf(const QMimeData &carried);
-    void DropOnBar(const QMimeData &carried, BarDropPlace place);
     // The item the editing keys act on: the one under the pointer, else the
     // selected entry.
     BarHit CurrentBarItem() const;

@@ -230,3 +230,38 @@ header_top() {
 row_top() {
     echo $((BY + 5 + $1 * 27 + 22 + $2 * 30))
 }
+
+# ---- a locked store and the error box ------------------------------------------
+# lock_store DB: another process holds an exclusive transaction on DB, so
+# every write of the launcher fails with "database is locked"; its pid goes
+# to LOCKER_PID (kill it to let go).
+lock_store() {
+    python3 -c '
+import signal, sqlite3, sys
+connection = sqlite3.connect(sys.argv[1], isolation_level=None)
+connection.execute("begin exclusive")
+open(sys.argv[2], "w").write("locked\n")
+signal.pause()
+' "$1" "$DESKTOP_DIR/locked" &
+    LOCKER_PID=$!
+    desktop_track "$LOCKER_PID"
+    desktop_wait_until 10 test -s "$DESKTOP_DIR/locked" || desktop_fail "the store could not be locked"
+}
+
+# box_window: the error box, a visible top-level window of the launcher's
+# process ($TAVRIN_PID), larger than a tray icon, other than the launcher
+# window $id.
+box_window() {
+    local window w h
+    for window in $(xdotool search --onlyvisible --maxdepth 2 --pid "$TAVRIN_PID" 2>/dev/null); do
+        ((window != id)) || continue
+        read -r _ _ w h < <(win_geometry "$window")
+        if ((w > 48 || h > 48)); then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+box_is_open() { box_window >/dev/null; }
+box_is_gone() { ! box_window >/dev/null; }

@@ -144,39 +144,15 @@ desktop_wait_until 10 rows_shown || desktop_fail "after a restart 文档 does no
 [[ $(documents) == "$expected" ]] || desktop_fail "the restart changed 文档"
 
 # ---- 2. a drop while data.db is locked ------------------------------------------
-python3 -c '
-import signal, sqlite3, sys
-connection = sqlite3.connect(sys.argv[1], isolation_level=None)
-connection.execute("begin exclusive")
-open(sys.argv[2], "w").write("locked\n")
-signal.pause()
-' "$folder/data.db" "$DESKTOP_DIR/locked" &
-locker=$!
-desktop_track "$locker"
-desktop_wait_until 10 test -s "$DESKTOP_DIR/locked" || desktop_fail "the store could not be locked"
-before=$(sqlite3 "$folder/data.db" .dump 2>/dev/null || true)
-
-box_window() {
-    local window w h
-    for window in $(xdotool search --onlyvisible --maxdepth 2 --pid "$TAVRIN_PID" 2>/dev/null); do
-        ((window != id)) || continue
-        read -r _ _ w h < <(win_geometry "$window")
-        if ((w > 48 || h > 48)); then
-            echo "$window"
-            return 0
-        fi
-    done
-    return 1
-}
+lock_store "$folder/data.db"
 drag_with_source "$((ROW_LEFT + 60)) $between_rows_y"
-desktop_wait_until 10 box_window || desktop_fail "no error box after a drop onto a locked store"
+desktop_wait_until 10 box_is_open || desktop_fail "no error box after a drop onto a locked store"
 box=$(box_window)
 import -window "$box" "$shots/bar-drop-locked.png"
 xdotool key --clearmodifiers Return
-box_is_gone() { ! box_window >/dev/null; }
 desktop_wait_until 10 box_is_gone || desktop_fail "the error box did not close on Return"
-kill "$locker"
-desktop_reap "$locker"
+kill "$LOCKER_PID"
+desktop_reap "$LOCKER_PID"
 [[ $(documents) == "$expected" ]] || desktop_fail "a failed drop changed 文档:
 $(documents)"
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher is gone"

@@ -26,25 +26,7 @@ sqlite3 "$folder/data.db" "update 设置 set n3 = 1;"
 state_has() { [[ $(net_wm_state "$id") == *"$1"* ]]; }
 state_lacks() { [[ $(net_wm_state "$id") != *"$1"* ]]; }
 
-# The error box: a visible top-level window of the launcher's process,
-# larger than a tray icon, other than the launcher itself.
-box_window() {
-    local window w h
-    for window in $(xdotool search --onlyvisible --maxdepth 2 --pid "$TAVRIN_PID" 2>/dev/null); do
-        ((window != id)) || continue
-        read -r _ _ w h < <(win_geometry "$window")
-        if ((w > 48 || h > 48)); then
-            echo "$window"
-            return 0
-        fi
-    done
-    return 1
-}
-
 launcher_has_focus() { (($(xdotool getwindowfocus) == id)); }
-
-box_is_open() { box_window >/dev/null; }
-box_is_gone() { ! box_window >/dev/null; }
 
 box_above_launcher() {
     local box_rank launcher_rank
@@ -76,16 +58,7 @@ screenshot "$before"
 
 # Another process holds an exclusive transaction: every write of the
 # launcher fails with "database is locked".
-python3 -c '
-import signal, sqlite3, sys
-connection = sqlite3.connect(sys.argv[1], isolation_level=None)
-connection.execute("begin exclusive")
-open(sys.argv[2], "w").write("locked\n")
-signal.pause()
-' "$folder/data.db" "$DESKTOP_DIR/locked" &
-locker=$!
-desktop_track "$locker"
-desktop_wait_until 10 test -s "$DESKTOP_DIR/locked" || desktop_fail "the store could not be locked"
+lock_store "$folder/data.db"
 
 # expect_box_above WHAT: the error box that WHAT opened stands above the
 # launcher; dismissed with Return.
@@ -149,8 +122,8 @@ expect_box_above "退出 with a locked store" exit-locked
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher ended although it could not store its position"
 
 # The store free again, 退出 ends the program.
-kill "$locker"
-desktop_reap "$locker"
+kill "$LOCKER_PID"
+desktop_reap "$LOCKER_PID"
 choose_context_item $CONTEXT_ITEM_EXIT
 expect_exit_code_0 "退出 with the store free"
 echo "error_box_above: ok"
