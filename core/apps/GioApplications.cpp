@@ -22,6 +22,34 @@ QStringList SplitCategories(const char *categories)
     return QString::fromUtf8(categories).split(u';', Qt::SkipEmptyParts);
 }
 
+void AddText(QStringList &names, const QString &text)
+{
+    if (!text.isEmpty() && !names.contains(text))
+        names << text;
+}
+
+QStringList OtherNames(GDesktopAppInfo *entry, const QString &name)
+{
+    QStringList names;
+    // g_desktop_app_info_get_string reads the key as written, without a
+    // locale: the untranslated Name.
+    for (const char *key : {"Name", "GenericName"}) {
+        const std::unique_ptr<char, decltype(&g_free)> value(g_desktop_app_info_get_string(entry, key), &g_free);
+        if (value != nullptr)
+            AddText(names, QString::fromUtf8(value.get()));
+    }
+    if (const char *generic = g_desktop_app_info_get_generic_name(entry))
+        AddText(names, QString::fromUtf8(generic));
+    if (const char *const *keywords = g_desktop_app_info_get_keywords(entry)) {
+        for (; *keywords != nullptr; ++keywords)
+            AddText(names, QString::fromUtf8(*keywords));
+    }
+    if (const char *program = g_app_info_get_executable(G_APP_INFO(entry)))
+        AddText(names, QString::fromLocal8Bit(program));
+    names.removeAll(name);
+    return names;
+}
+
 } // namespace
 
 std::vector<InstalledApplication> GioApplicationSource::Applications() const
@@ -37,8 +65,10 @@ std::vector<InstalledApplication> GioApplicationSource::Applications() const
         const char *name = g_app_info_get_name(info);
         if (file == nullptr || name == nullptr)
             continue;
-        applications.push_back(InstalledApplication{QString::fromUtf8(name), QString::fromLocal8Bit(file),
-                                                    SplitCategories(g_desktop_app_info_get_categories(entry))});
+        const QString shownName = QString::fromUtf8(name);
+        applications.push_back(InstalledApplication{shownName, QString::fromLocal8Bit(file),
+                                                    SplitCategories(g_desktop_app_info_get_categories(entry)),
+                                                    OtherNames(entry, shownName)});
     }
     return applications;
 }

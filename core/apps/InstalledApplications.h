@@ -15,6 +15,9 @@ struct InstalledApplication {
     QString name;        // its Name in the user's language
     QString desktopFile; // full path of the .desktop file
     QStringList categories;
+    // Other words the application is searched by: its untranslated Name,
+    // GenericName, Keywords and the program it runs.
+    QStringList otherNames = {};
 };
 
 class ApplicationSource {

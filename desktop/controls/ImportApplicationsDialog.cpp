@@ -132,23 +132,37 @@ std::vector<CategoryGroup> ImportApplicationsDialog::Chosen() const
     return chosen;
 }
 
-// Matches applications by name, ignoring case, anywhere in the name; a
-// category without a matching application is hidden.
+// Matches applications by name, ignoring case, anywhere in the name or in
+// the other words they are known by; a category without a matching
+// application is hidden. The first match becomes the current item, so that
+// Tab and Space pick it.
 void ImportApplicationsDialog::Filter(const QString &text)
 {
     const QString wanted = text.trimmed();
+    const auto matches = [&wanted](const InstalledApplication &application) {
+        return application.name.contains(wanted, Qt::CaseInsensitive)
+               || std::any_of(application.otherNames.begin(), application.otherNames.end(),
+                              [&wanted](const QString &other) { return other.contains(wanted, Qt::CaseInsensitive); });
+    };
+    QTreeWidgetItem *firstMatch = nullptr;
     updating_ = true;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         bool anyShown = false;
         for (std::size_t a = 0; a < groups_[g].applications.size(); ++a) {
-            const bool shown = groups_[g].applications[a].name.contains(wanted, Qt::CaseInsensitive);
+            const bool shown = matches(groups_[g].applications[a]);
             rows_[g].applications[a]->setHidden(!shown);
             anyShown = anyShown || shown;
+            if (shown && firstMatch == nullptr)
+                firstMatch = rows_[g].applications[a];
         }
         rows_[g].item->setHidden(!anyShown);
         UpdateCategoryState(rows_[g]);
     }
     updating_ = false;
+    if (!wanted.isEmpty() && firstMatch != nullptr)
+        tree_->setCurrentItem(firstMatch);
+    else if (wanted.isEmpty() && tree_->currentItem() == nullptr && tree_->topLevelItemCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0));
 }
 
 void ImportApplicationsDialog::ItemChanged(QTreeWidgetItem *item)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 // Failures show the texts, not their code units.
 void PrintTo(const QString &text, std::ostream *out)
@@ -23,9 +24,12 @@ void PrintTo(const QString &text, std::ostream *out)
 namespace tavrin {
 namespace {
 
-InstalledApplication App(const char *name, const char *fileName)
+InstalledApplication App(const char *name, const char *fileName, QStringList otherNames = {})
 {
-    return {QString::fromUtf8(name), QStringLiteral("/usr/share/applications/") + QString::fromUtf8(fileName), {}};
+    return {QString::fromUtf8(name),
+            QStringLiteral("/usr/share/applications/") + QString::fromUtf8(fileName),
+            {},
+            std::move(otherNames)};
 }
 
 // 工具 mixes new and added applications, 网络 has only new ones, 其他 only
@@ -34,7 +38,8 @@ std::vector<CategoryGroup> Groups()
 {
     return {
         {QStringLiteral("工具"),
-         {App("Calculator", "calc.desktop"), App("gedit", "gedit.desktop"), App("Terminal", "term.desktop")}},
+         {App("Calculator", "calc.desktop"), App("gedit", "gedit.desktop"),
+          App("Terminal", "term.desktop", {"Shell", "xterm"})}},
         {QStringLiteral("网络"), {App("Firefox", "firefox.desktop"), App("Thunderbird", "mail.desktop")}},
         {QStringLiteral("其他"), {App("Old Tool", "old.desktop")}},
     };
@@ -177,6 +182,7 @@ TEST_F(ImportApplicationsDialogTest, SearchShowsMatchingNamesAndHidesEmptyCatego
     const Case cases[] = {
         {"IR", "网络 [ ]\n  Firefox [ ]\n  Thunderbird [ ]"},
         {" term ", "工具 [ ]\n  Terminal [ ]"},
+        {"SHELL", "工具 [ ]\n  Terminal [ ]"}, // one of its other names
         // 工具 stays for an application already added.
         {"d", "工具 [ ]\n  gedit（已添加） [x] disabled\n"
               "网络 [ ]\n  Thunderbird [ ]\n"
@@ -232,6 +238,14 @@ TEST_F(ImportApplicationsDialogTest, IsUsableFromTheKeyboard)
     tree_->setCurrentItem(Find(tree_, QStringLiteral("Firefox")));
     QTest::keyClick(tree_, Qt::Key_Space);
     EXPECT_EQ(Describe(dialog_.Chosen()), QStringLiteral("网络: Thunderbird"));
+
+    // Searching makes the first match current: Tab and Space pick it.
+    QTest::keyClick(tree_, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dialog_.SearchField());
+    QTest::keyClicks(dialog_.SearchField(), QStringLiteral("calc"));
+    QTest::keyClick(dialog_.SearchField(), Qt::Key_Tab);
+    QTest::keyClick(tree_, Qt::Key_Space);
+    EXPECT_EQ(Describe(dialog_.Chosen()), QStringLiteral("工具: Calculator; 网络: Thunderbird"));
 
     QTest::keyClick(tree_, Qt::Key_Tab);
     EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget()) != nullptr)

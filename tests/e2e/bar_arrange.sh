@@ -11,7 +11,8 @@
 #     and keeps its own items after them; its first renames in place.
 #  4. 属性… opens the properties dialog; changed there, the entry is stored.
 #  5. Ctrl+I opens the import dialog over the installed applications (a
-#     fixture folder first in XDG_DATA_DIRS); searched, checked and added,
+#     fixture folder first in XDG_DATA_DIRS); searched by a keyword, checked
+#     from the keyboard and added,
 #     the application is an entry of its category, its .desktop file the
 #     target.
 set -euo pipefail
@@ -29,6 +30,7 @@ cat >"$apps/applications/tavrin-test-viewer.desktop" <<'ENTRY'
 Type=Application
 Name=Tavrin Test Viewer
 Name[zh_CN]=测试查看器
+Keywords=tavrinfixture;
 Exec=true
 Icon=folder
 Categories=Graphics;Viewer;
@@ -150,11 +152,15 @@ pointer_to "$x" $(($(row_top 0 0) + 15))
 xdotool key ctrl+i
 desktop_wait_until 20 dialog_open 导入应用程序 || desktop_fail "Ctrl+I opened no import dialog"
 dialog=$(dialog_window 导入应用程序)
-xdotool type --delay 20 "测试查看"
+# Searched by a keyword (typed in ASCII: xdotool types other characters
+# through a borrowed key code, which a busy client can read after it was
+# given back). The first match becomes current: Tab to the tree, Space
+# checks it, Tab to 添加, Return.
+xdotool type --delay 20 "tavrinfixture"
+xdotool key Tab space
 sleep 0.3
 import -window "$dialog" "$shots/bar-arrange-import.png"
-# Search field → tree (the one application shown, under its category).
-xdotool key Tab Down Down space Tab Return
+xdotool key Tab Return
 desktop_wait_until 10 dialog_closed 导入应用程序 || desktop_fail "the import dialog did not close"
 imported() {
     [[ $(sqlite3 "$folder/data.db" "select 名称, 分类 from 软件 where 路径 = '$apps/applications/tavrin-test-viewer.desktop';") == "测试查看器|图像" ]]

@@ -36,7 +36,9 @@ protected:
         root_ = new QTemporaryDir;
         const QString home = root_->filePath("home/applications");
         const QString system = root_->filePath("system/applications");
-        WriteEntry(home, "editor.desktop", "Name=Editor\nName[zh_CN]=编辑器\nCategories=Development;TextEditor;\n");
+        WriteEntry(home, "editor.desktop",
+                   "Name=Editor\nName[zh_CN]=编辑器\nGenericName=Text Editor\nKeywords=code;notes;\n"
+                   "Categories=Development;TextEditor;\n");
         WriteEntry(system, "editor.desktop", "Name=System Editor\nCategories=Utility;\n");
         WriteEntry(system, "browser.desktop", "Name=Browser\nCategories=Network;WebBrowser;\n");
         WriteEntry(system, "plain.desktop", "Name=Plain\n");
@@ -77,8 +79,12 @@ TEST_F(GioApplications, ListsTheVisibleEntriesWithPathNameAndCategories)
     EXPECT_EQ(editor.name, QString::fromUtf8("编辑器"));
     EXPECT_EQ(editor.desktopFile, root_->filePath("home/applications/editor.desktop"));
     EXPECT_EQ(editor.categories, (QStringList{"Development", "TextEditor"}));
+    // The search finds it also by the untranslated name, the generic name,
+    // the keywords and the program.
+    EXPECT_EQ(editor.otherNames, (QStringList{"Editor", "Text Editor", "code", "notes", "true"}));
 
     EXPECT_EQ(listed.at("browser.desktop").name, "Browser");
+    EXPECT_EQ(listed.at("browser.desktop").otherNames, QStringList{"true"}) << "the shown name is not repeated";
     EXPECT_EQ(listed.at("nested.desktop").desktopFile, root_->filePath("system/applications/sub/nested.desktop"));
     EXPECT_TRUE(listed.at("plain.desktop").categories.isEmpty());
 }
