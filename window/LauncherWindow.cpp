@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QMimeData>
@@ -264,6 +265,19 @@ void LauncherWindow::showEvent(QShowEvent *event)
     // window manager forgetting it on every unmap: the preparation asks for
     // both again once the window is mapped.
     x11::PrepareLauncherWindow(this);
+    GiveBarTheKeyboard();
+}
+
+void LauncherWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape sends a docked window to its hidden place at once; a floating
+    // one stays.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Guarded([this] { dock_->OnHideTick(); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool LauncherWindow::SaveBeforeClosing()
@@ -328,8 +342,14 @@ void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
 BarHit LauncherWindow::CurrentBarItem() const
 {
     const LauncherBar &bar = frame_->Bar();
+    const auto isItem = [](const BarHit &item) {
+        return item.kind == BarHit::Kind::Header || item.kind == BarHit::Kind::Button;
+    };
     const BarHit hovered = bar.HoveredItem();
-    if (hovered.kind == BarHit::Kind::Header || hovered.kind == BarHit::Kind::Button)
+    const BarHit focused = bar.hasFocus() ? bar.FocusedItem() : BarHit{};
+    if (isItem(focused) && (bar.KeyboardUsedLast() || !isItem(hovered)))
+        return focused;
+    if (isItem(hovered))
         return hovered;
     if (const BarEntry *selected = bar.SelectedButton())
         return BarHit{BarHit::Kind::Button, selected->Header().Index(), selected->Index()};
@@ -379,6 +399,16 @@ void LauncherWindow::ShowFromTray()
     show();
     raise();
     activateWindow();
+    GiveBarTheKeyboard();
+}
+
+// The first focus after the window comes into view: the open category's
+// first entry.
+void LauncherWindow::GiveBarTheKeyboard()
+{
+    LauncherBar &bar = frame_->Bar();
+    bar.setFocus(Qt::ActiveWindowFocusReason);
+    bar.FocusFirstEntry();
 }
 
 bool LauncherWindow::TrayAvailable() const
@@ -465,6 +495,8 @@ void LauncherWindow::MoveWindow(QPoint topLeft)
 void LauncherWindow::SetTitleText(const QString &text)
 {
     frame_->SetTitle(text);
+    // Screen readers name the window by the title it shows.
+    setAccessibleName(text);
 }
 
 void LauncherWindow::SetCurrentSkinName(const QString &name)

@@ -123,9 +123,11 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void WireParts();
+    void GiveBarTheKeyboard();
     void FillBar();
     // Shows the store as it is now when another program has changed it,
     // keeping the open category and the scroll position. False when the
@@ -138,8 +140,9 @@ private:
     // What a drag from another program brings; the editor makes entries of it.
     bool TakesDrop(const QMimeData &carried) const;
     static std::vector<DroppedLink> LinksOf(const QMimeData &carried);
-    // The item the editing keys act on: the one under the pointer, else the
-    // selected entry.
+    // The item the editing keys act on: the bar's focused item when a key
+    // moved it after the pointer last moved (or nothing is under the
+    // pointer), else the one under the pointer, else the selected entry.
     BarHit CurrentBarItem() const;
     // The editing commands for the bar's item at a point of the window, for
     // the top of the context menu; none off the bar.

@@ -1,5 +1,7 @@
 #include "controls/ImageButton.h"
 
+#include "controls/ControlsAccessible.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,7 @@ ImageButton::ImageButton(QWidget *parent) : QWidget(parent)
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    InstallControlsAccessibility();
 }
 
 void ImageButton::SetPictureNormal(const QImage &picture)
@@ -110,11 +113,15 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
     m_pointerInside = inside;
     update();
     event->accept();
-    if (inside) {
-        emit clicked();
-        if (OnClick)
-            OnClick();
-    }
+    if (inside)
+        Click();
+}
+
+void ImageButton::Click()
+{
+    emit clicked();
+    if (OnClick)
+        OnClick();
 }
 
 void ImageButton::hideEvent(QHideEvent *event)

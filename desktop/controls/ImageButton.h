@@ -36,6 +36,8 @@ public:
 
     // Called on a click, after the clicked() signal.
     std::function<void()> OnClick;
+    // Clicks the button as the pointer does (screen readers' press action).
+    void Click();
 
 signals:
     void clicked();

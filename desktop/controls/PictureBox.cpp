@@ -1,5 +1,7 @@
 #include "controls/PictureBox.h"
 
+#include "controls/ControlsAccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@ namespace tavrin {
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    InstallControlsAccessibility();
 }
 
 void PictureBox::SetPicture(const QImage &picture)

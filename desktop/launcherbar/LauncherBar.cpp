@@ -1,5 +1,7 @@
 #include "launcherbar/LauncherBar.h"
 
+#include "launcherbar/LauncherBarAccessible.h"
+
 #include "controls/CjkFont.h"
 #include "pictures/ImageList.h"
 #include "controls/QtColor.h"
@@ -95,6 +97,10 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
     setFont(CjkFont(12));
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // Before anything asks for the bar's interface (setting the name does).
+    InstallLauncherBarAccessibility();
+    setAccessibleName(QStringLiteral("启动栏"));
     SetHeaderBitmap(QImage(QStringLiteral(":/default/header.bmp")));
     headerOpenTimer_ = new QTimer(this);
     headerOpenTimer_->setSingleShot(true);
@@ -124,7 +130,10 @@ void LauncherBar::Clear()
     pressed_ = BarHit();
     dropMark_ = BarDropPlace();
     headerToOpen_ = -1;
+    focused_ = BarHit();
+    ++generation_;
     headers_.clear();
+    AnnounceContentReplaced(*this);
     activeHeader_ = -1;
     scrollOffset_ = 0;
     wheelRemainder_ = 0;
@@ -137,10 +146,12 @@ void LauncherBar::SetActiveHeader(int index)
         index = -1;
     if (index == activeHeader_)
         return;
+    const int closed = activeHeader_;
     activeHeader_ = index;
     scrollOffset_ = 0;
     wheelRemainder_ = 0;
     LayoutChanged();
+    AnnounceOpenHeaderChanged(*this, closed, index);
 }
 
 void LauncherBar::ClearSelectionOf(const BarCategory &header)
@@ -421,6 +432,7 @@ void LauncherBar::PaintHeader(QPainter &painter, int index, const QRect &rect) c
     painter.setPen(ToQColor(color, DefaultTextColor));
     const QString caption = QFontMetrics(font()).elidedText(Header(index).Caption, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    PaintFocusFrame(painter, BarHit{BarHit::Kind::Header, index, -1}, rect);
 }
 
 void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool open) const
@@ -510,6 +522,7 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
     painter.setPen(ToQColor(color, DefaultTextColor));
     const QString caption = QFontMetrics(font()).elidedText(button.Caption, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    PaintFocusFrame(painter, BarHit{BarHit::Kind::Button, header, index}, rect);
 }
 
 void LauncherBar::PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const
@@ -563,6 +576,12 @@ void LauncherBar::mousePressEvent(QMouseEvent *event)
     }
     pressPoint_ = event->position().toPoint();
     pressed_ = HitTest(pressPoint_);
+    keyboardLast_ = false;
+    // The keyboard goes on from the item clicked.
+    if (pressed_.kind == BarHit::Kind::Header || pressed_.kind == BarHit::Kind::Button) {
+        update(ItemRect(FocusedItem()));
+        focused_ = pressed_;
+    }
     if (pressed_.kind == BarHit::Kind::ScrollUp)
         ScrollByRows(-1);
     else if (pressed_.kind == BarHit::Kind::ScrollDown)
@@ -586,15 +605,23 @@ void LauncherBar::mouseReleaseEvent(QMouseEvent *event)
         return;
 
     const BarHit hit = HitTest(point);
+    if (hit != pressed) {
+        if (const std::function<void()> handler = OnClick)
+            handler();
+        return;
+    }
+    ActivateItem(hit);
+}
+
+void LauncherBar::ActivateItem(const BarHit &item)
+{
     if (const std::function<void()> handler = OnClick)
         handler();
-    if (hit != pressed)
-        return;
-    if (hit.kind == BarHit::Kind::Header)
-        SetActiveHeader(hit.header);
-    else if (hit.kind == BarHit::Kind::Button && hit.header < HeaderCount()
-             && hit.button < Header(hit.header).ButtonCount())
-        ClickButton(Header(hit.header).Button(hit.button));
+    if (item.kind == BarHit::Kind::Header && item.header >= 0 && item.header < HeaderCount())
+        SetActiveHeader(item.header);
+    else if (item.kind == BarHit::Kind::Button && item.header >= 0 && item.header < HeaderCount() && item.button >= 0
+             && item.button < Header(item.header).ButtonCount())
+        ClickButton(Header(item.header).Button(item.button));
 }
 
 void LauncherBar::ClickButton(BarEntry &button)
@@ -605,8 +632,13 @@ void LauncherBar::ClickButton(BarEntry &button)
     }
     // A copy: the handler may replace the button's OnClick while it runs.
     const std::function<void(BarEntry *)> handler = button.OnClick;
+    const int generation = generation_;
+    AnnounceEntryPressed(*this, button, true);
     if (handler)
         handler(&button);
+    // The handler may have refilled the bar: the entry is then gone.
+    if (generation == generation_)
+        AnnounceEntryPressed(*this, button, false);
 }
 
 void LauncherBar::mouseMoveEvent(QMouseEvent *event)
@@ -618,6 +650,7 @@ void LauncherBar::mouseMoveEvent(QMouseEvent *event)
         StartDrag(pressed_);
         return;
     }
+    keyboardLast_ = false;
     UpdateHover(point);
     if (OnMouseMove)
         OnMouseMove();

@@ -21,6 +21,16 @@
 // the open header, or a frame round a header, in Settings.DropMarkColor;
 // resting on a closed header opens it after HeaderOpenDelayMs. What a
 // drop means is the owner's business: OnDrop gets the data and the place.
+//
+// Keyboard: the bar takes the keyboard (Tab or a click) and keeps one
+// focused item, a header or an entry of the open header, framed while the
+// bar has the keyboard. The arrows, Home/End and the page keys move it
+// (see core bar/BarNavigation.h), Left/Right and Ctrl+Page Up/Down open
+// the category before or after, Enter and Space do what a click does,
+// typing moves to the next entry starting with the typed text, Shift+F10
+// and the Menu key ask for the context menu at the focused item. Escape
+// is left to the window. Screen readers see the bar through
+// LauncherBarAccessible.h.
 
 #include "launcherbar/BarSettings.h"
 #include "skins/SkinTargets.h"
@@ -202,6 +212,25 @@ public:
     bool EditingCaption() const { return captionEditor_ != nullptr; }
     QLineEdit *CaptionEditor() const { return captionEditor_; }
 
+    // ---- keyboard ----------------------------------------------------------------
+    // The item the keyboard is on: a Header, or a Button of the open header;
+    // Nothing when there is none (also after its header closed).
+    BarHit FocusedItem() const;
+    // Puts the keyboard on `item` (a Header or a Button of any header: its
+    // header opens), scrolled into view, and tells screen readers.
+    void SetFocusedItem(const BarHit &item);
+    // The open header's first entry, else the header: where the focus
+    // starts after the window comes into view.
+    void FocusFirstEntry();
+    // Whether a key moved the focus after the pointer last moved over the
+    // bar: the keyboard's item is then the one to act on.
+    bool KeyboardUsedLast() const { return keyboardLast_; }
+    // Does what a click on `item` does (the OnClick callback first).
+    void ActivateItem(const BarHit &item);
+    // Grows whenever the headers are removed: items counted before refer
+    // to nothing any more.
+    int ContentGeneration() const { return generation_; }
+
     // ---- drops -------------------------------------------------------------------
     // Where something dragged to `point` would land: entries (dragged =
     // nothing or a Button) or a header (dragged = a Header). Invalid where
@@ -221,6 +250,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     friend class BarCategory;
@@ -264,6 +296,15 @@ private:
     void PaintBody(QPainter &painter, const QRect &body, const QRect &area) const;
     void PaintButton(QPainter &painter, const BarEntry &button, const QRect &rect) const;
     void PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const;
+    // The focus frame round an item while the bar has the keyboard.
+    void PaintFocusFrame(QPainter &painter, const BarHit &item, const QRect &rect) const;
+    // Moves the focus by a navigation key; false for keys that are no such key.
+    bool MoveFocusByKey(const QKeyEvent &event);
+    // Typing: the next entry of the open header starting with the text
+    // typed so far (typing pauses longer than the platform's keyboard input
+    // interval start anew).
+    bool TypeAhead(const QString &text);
+    void EnsureVisible(const BarHit &item);
     void UpdateHover(QPoint point);
     // Whether a drag carries something this bar takes, and what of its own.
     bool TakesDrag(const QMimeData &carried, QObject *source, BarHit &dragged) const;
@@ -290,6 +331,11 @@ private:
     QLineEdit *captionEditor_ = nullptr;
     void CloseCaptionEditor();
     int headerToOpen_ = -1;
+    BarHit focused_;
+    bool keyboardLast_ = false;
+    QString typed_;
+    qint64 typedAt_ = 0; // ms since the epoch of the last typed key
+    int generation_ = 0;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;
 };

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Reads the launcher bar through the accessibility bus, as a screen reader.
+
+  atspi_bar.py tree            one line per category and entry of the bar:
+                                 C <expanded|collapsed> <focused?> <name>
+                                 E <focused?> <name>|<description>
+  atspi_bar.py listen FILE     appends the focus and state events of the
+                               launcher to FILE, one per line:
+                                 <event type> <detail1> <role> <name>
+                               until killed; writes "ready" first.
+"""
+import sys
+
+import pyatspi
+
+
+def launcher():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and (app.name or "").lower() == "tavrin":
+            return app
+    return None
+
+
+def find_bar(node, depth=0):
+    if node is None or depth > 30:
+        return None
+    try:
+        if node.getRole() == pyatspi.ROLE_LIST and node.name == "启动栏":
+            return node
+        for i in range(node.childCount):
+            found = find_bar(node.getChildAtIndex(i), depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def focused_mark(node):
+    return "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else "-"
+
+
+def tree():
+    bar = find_bar(launcher())
+    if bar is None:
+        return 1
+    for c in range(bar.childCount):
+        category = bar.getChildAtIndex(c)
+        if category.getRole() != pyatspi.ROLE_LIST_ITEM:
+            continue
+        states = category.getState()
+        state = "expanded" if states.contains(pyatspi.STATE_EXPANDED) else "collapsed"
+        print(f"C {state} {focused_mark(category)} {category.name}")
+        for e in range(category.childCount):
+            entry = category.getChildAtIndex(e)
+            role = entry.getRoleName().replace(" ", "-")
+            print(f"E {role} {focused_mark(entry)} {entry.name}|{entry.description}")
+    return 0
+
+
+def listen(path):
+    out = open(path, "a", buffering=1)
+
+    def on_event(event):
+        try:
+            app = event.source.getApplication()
+            if app is None or (app.name or "").lower() != "tavrin":
+                return
+            out.write(f"{event.type} {event.detail1} {event.source.getRoleName()} {event.source.name}\n")
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
+                                           "object:state-changed:selected", "object:state-changed:expanded",
+                                           "focus:")
+    out.write("ready\n")
+    pyatspi.Registry.start()
+
+
+def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "tree":
+        return tree()
+    if len(sys.argv) >= 3 and sys.argv[1] == "listen":
+        return listen(sys.argv[2])
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
