@@ -650,7 +650,10 @@ void LauncherBar::mouseMoveEvent(QMouseEvent *event)
         StartDrag(pressed_);
         return;
     }
-    keyboardLast_ = false;
+    if (keyboardLast_) {
+        keyboardLast_ = false;
+        update(ItemRect(FocusedItem())); // the focus frame goes
+    }
     UpdateHover(point);
     if (OnMouseMove)
         OnMouseMove();
@@ -699,6 +702,10 @@ protected:
             return;
         }
         QLineEdit::keyPressEvent(event);
+        // Enter finishes the editing and goes no further: the bar beneath
+        // would take it for activating its focused item.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
     }
 };
 

@@ -24,7 +24,7 @@
 //
 // Keyboard: the bar takes the keyboard (Tab or a click) and keeps one
 // focused item, a header or an entry of the open header, framed while the
-// bar has the keyboard. The arrows, Home/End and the page keys move it
+// bar has the keyboard and the pointer has not moved over it since. The arrows, Home/End and the page keys move it
 // (see core bar/BarNavigation.h), Left/Right and Ctrl+Page Up/Down open
 // the category before or after, Enter and Space do what a click does,
 // typing moves to the next entry starting with the typed text, Shift+F10

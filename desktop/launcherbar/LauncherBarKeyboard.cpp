@@ -89,6 +89,7 @@ void LauncherBar::SetFocusedItem(const BarHit &item)
 
 void LauncherBar::FocusFirstEntry()
 {
+    keyboardLast_ = true;
     std::vector<int> counts;
     for (int i = 0; i < HeaderCount(); ++i)
         counts.push_back(Header(i).ButtonCount());
@@ -205,10 +206,20 @@ void LauncherBar::keyPressEvent(QKeyEvent *event)
 void LauncherBar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // Tab shows the frame and a click does not; the window coming to the
+    // front leaves it as it was (it may come by a click).
+    const bool wasKeyboard = keyboardLast_;
     if (FocusedItem().kind == BarHit::Kind::Nothing)
         FocusFirstEntry();
     else
         SetFocusedItem(FocusedItem());
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: keyboardLast_ = true; break;
+    case Qt::MouseFocusReason: keyboardLast_ = false; break;
+    default: keyboardLast_ = wasKeyboard; break;
+    }
 }
 
 void LauncherBar::focusOutEvent(QFocusEvent *event)
@@ -218,10 +229,11 @@ void LauncherBar::focusOutEvent(QFocusEvent *event)
 }
 
 // Two lines, dark outside and light inside, so that the frame shows on
-// every header picture and body colour a skin may bring.
+// every header picture and body colour a skin may bring. Shown while the
+// keyboard is in use: the pointer moving over the bar hides it.
 void LauncherBar::PaintFocusFrame(QPainter &painter, const BarHit &item, const QRect &rect) const
 {
-    if (!hasFocus() || item != FocusedItem() || rect.width() < 6 || rect.height() < 6)
+    if (!hasFocus() || !keyboardLast_ || item != FocusedItem() || rect.width() < 6 || rect.height() < 6)
         return;
     const QRect outer = rect.adjusted(1, 1, -1, -1);
     painter.save();

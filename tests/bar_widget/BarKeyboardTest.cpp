@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -158,9 +159,31 @@ TEST_F(BarKeyboard, TheFocusedItemIsFramedDarkAndLightOnlyWhileTheBarHasTheKeybo
     EXPECT_EQ(shot.pixelColor(row.left() + 2, row.center().y()), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(row.center().x(), row.top() + 1), QColor(Qt::black));
 
+    // The pointer moving over the bar hides it (a click shows the look of
+    // the selection alone), the next key shows it again.
+    QTest::mouseMove(&bar(), bar().ButtonRect(1, 3).center());
+    shot = view.Shot();
+    EXPECT_NE(shot.pixelColor(row.left() + 1, row.center().y()), QColor(Qt::black));
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(view.Shot().pixelColor(row.left() + 1, row.center().y()), QColor(Qt::black));
+
     bar().clearFocus();
     shot = view.Shot();
     EXPECT_NE(shot.pixelColor(row.left() + 1, row.center().y()), QColor(Qt::black));
+}
+
+TEST_F(BarKeyboard, EnterInTheCaptionEditorFinishesTheEditingAndLaunchesNothing)
+{
+    QString renamed;
+    bar().EditCaption(bar().FocusedItem(), QStringLiteral("Notepad"), [&](const QString &text) { renamed = text; });
+    ASSERT_TRUE(bar().EditingCaption());
+    QTest::keyClick(bar().CaptionEditor(), Qt::Key_End);
+    QTest::keyClicks(bar().CaptionEditor(), QStringLiteral(" 2"));
+    QTest::keyClick(bar().CaptionEditor(), Qt::Key_Return);
+    EXPECT_EQ(renamed, QStringLiteral("Notepad 2"));
+    EXPECT_TRUE(clicked.empty()) << "the Enter that ended the editing launched the entry";
+    EXPECT_EQ(barClicks, 0);
 }
 
 TEST_F(BarKeyboard, AScrolledOutEntryComesIntoViewWhenFocused)
