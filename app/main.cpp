@@ -123,7 +123,8 @@ int StoreShortcut(const QString &keys, bool userFolder)
     }
     const bool told = tavrin::SendLauncherRequest(tavrin::LauncherRequest::ReloadShortcut);
     std::printf("tavrin: the global shortcut is %s (%s)%s\n", qPrintable(stored),
-                qPrintable(tavrin::ShortcutSettingPath(folder)), told ? "; the running launcher uses it now" : "");
+                qPrintable(tavrin::ShortcutSettingPath(folder)),
+                told ? "; the running launcher has read its setting again" : "");
     return 0;
 }
 

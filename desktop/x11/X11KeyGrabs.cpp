@@ -75,7 +75,9 @@ KeyGrabs::Grab X11KeyGrabs::GrabKey(std::uint8_t keycode, std::uint16_t modifier
     if (x11 == nullptr || x11->connection() == nullptr)
         return Grab::Failed;
     xcb_connection_t *connection = x11->connection();
-    const xcb_void_cookie_t cookie = xcb_grab_key_checked(connection, 1, RootOf(connection), modifiers, keycode,
+    // Not owner_events: also while one of our windows has the focus, the
+    // press and its release come on the root, where the filter looks.
+    const xcb_void_cookie_t cookie = xcb_grab_key_checked(connection, 0, RootOf(connection), modifiers, keycode,
                                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_generic_error_t *error = xcb_request_check(connection, cookie);
     if (error == nullptr)

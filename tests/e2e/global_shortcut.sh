@@ -66,10 +66,14 @@ toggle_command() {
     "$TAVRIN_BIN" --toggle >"$DESKTOP_DIR/toggle.log" 2>&1 || code=$?
     ((code == 0)) || desktop_fail "tavrin --toggle ended with $code: $(cat "$DESKTOP_DIR/toggle.log")"
 }
+# shortcut_command KEYS: tavrin --shortcut KEYS in the launcher's folder.
+shortcut_command() { (cd "$folder" && exec "$TAVRIN_BIN" --shortcut "$@"); }
 lock_state() { xset q | grep -Eo "$1: *(on|off)" | awk '{print $NF}'; }
 lock_is() { [[ $(lock_state "$1") == "$2" ]]; }
 
 run_tavrin "$folder"
+# The launcher's own output goes with a failure's report.
+ln -sf "$folder/tavrin.log" "$DESKTOP_DIR/tavrin.log"
 id=$(wait_for_window Tavrin 20) || desktop_fail "the launcher did not appear"
 wait_for_tray_icon
 move_pointer $((LEFT + 80)) 300
@@ -117,7 +121,7 @@ move_pointer 300 700
 expect_geometry "$id" "$hidden" "hidden at the top once the pointer passed over it"
 
 # ---- 4. other keys for a running copy ------------------------------------------------
-"$TAVRIN_BIN" --shortcut Meta+F12 >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
+shortcut_command Meta+F12 >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
     desktop_fail "tavrin --shortcut Meta+F12 failed: $(cat "$DESKTOP_DIR/shortcut.log")"
 grep -qx 'shortcut=Meta+F12' "$folder/tavrin.ini" || desktop_fail "tavrin.ini: $(cat "$folder/tavrin.ini")"
 expect_brought "Meta+F12 after --shortcut" xdotool key super+F12
@@ -131,7 +135,7 @@ desktop_wait_until 5 grep -qx grabbed "$DESKTOP_DIR/grabber.out" ||
 
 # ---- 5. a combination another program holds -------------------------------------
 taken="全局快捷键 Ctrl+Alt+Space 已被其他程序占用。"
-"$TAVRIN_BIN" --shortcut ctrl+alt+space >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
+shortcut_command ctrl+alt+space >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
     desktop_fail "tavrin --shortcut ctrl+alt+space failed: $(cat "$DESKTOP_DIR/shortcut.log")"
 accessibility_wait_for_text "$taken" 20 || { accessibility_dump >&2; desktop_fail "no notice of the taken shortcut"; }
 box=$(box_window) || desktop_fail "the notice is not on the screen"
@@ -144,7 +148,7 @@ desktop_wait_until 10 box_is_gone || desktop_fail "the notice did not close on R
 
 # A text that is no combination: exit 2 with the reason, nothing stored.
 code=0
-"$TAVRIN_BIN" --shortcut Ctrl+Alt+Spcae >"$DESKTOP_DIR/shortcut.log" 2>&1 || code=$?
+shortcut_command Ctrl+Alt+Spcae >"$DESKTOP_DIR/shortcut.log" 2>&1 || code=$?
 ((code == 2)) || desktop_fail "tavrin --shortcut Ctrl+Alt+Spcae ended with $code"
 grep -q "Ctrl+Alt+Spcae" "$DESKTOP_DIR/shortcut.log" || desktop_fail "no reason: $(cat "$DESKTOP_DIR/shortcut.log")"
 grep -qx 'shortcut=Ctrl+Alt+Space' "$folder/tavrin.ini" || desktop_fail "tavrin.ini changed: $(cat "$folder/tavrin.ini")"
