@@ -162,6 +162,13 @@ accessibility_wait_for_text "$taken" 20 || { accessibility_dump >&2; desktop_fai
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher ended after the notice"
 stop_tavrin
 
+# --user-folder decides the folder, and the setting needs no display.
+env -u DISPLAY "$TAVRIN_BIN" --user-folder --shortcut None >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
+    desktop_fail "tavrin --user-folder --shortcut None failed: $(cat "$DESKTOP_DIR/shortcut.log")"
+grep -qx 'shortcut=none' "$XDG_DATA_HOME/tavrin/tavrin.ini" ||
+    desktop_fail "no shortcut=none in the user folder: $(cat "$XDG_DATA_HOME/tavrin/tavrin.ini" 2>&1)"
+grep -qx 'shortcut=Ctrl+Alt+Space' "$folder/tavrin.ini" || desktop_fail "the other folder's tavrin.ini changed"
+
 # No copy running: --toggle says so.
 code=0
 "$TAVRIN_BIN" --toggle >"$DESKTOP_DIR/toggle.log" 2>&1 || code=$?
