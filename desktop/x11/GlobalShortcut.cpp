@@ -76,6 +76,14 @@ ShortcutStatus GlobalShortcut::Set(const QString &keys)
     return status_;
 }
 
+void GlobalShortcut::KeyboardChanged()
+{
+    if (status_.state != ShortcutState::Active)
+        return;
+    const QString keys = status_.keys; // Set starts by clearing the status
+    Set(keys);
+}
+
 void GlobalShortcut::KeyEvent(bool press, std::uint8_t keycode, std::uint16_t state, std::uint32_t time)
 {
     if (grabbed_.empty() || keycode != keycode_)

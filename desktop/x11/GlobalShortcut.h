@@ -83,6 +83,11 @@ public:
     // repeat) do not.
     void KeyEvent(bool press, std::uint8_t keycode, std::uint16_t state, std::uint32_t time);
 
+    // The keyboard's mapping or the modifier mapping changed (another
+    // layout, Num Lock on another modifier): the combination is grabbed
+    // anew with the key code and lock bits it has now.
+    void KeyboardChanged();
+
 private:
     std::vector<std::uint16_t> LockVariants(std::uint16_t modifiers) const;
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// KeyGrabs on the application's X display: key codes and the modifier
-// mapping through Xlib, the grabs through XCB (whose checked requests tell
-// a refused grab at once), and a native event filter that hands the root
-// window's key events to the shortcut. Without an X display every grab
-// fails and no event comes.
+// KeyGrabs on the application's X display through XCB: the keyboard and
+// modifier mappings as the server has them now, the grabs as checked
+// requests (which tell a refused grab at once), and a native event filter
+// that hands the root window's key events and the keyboard's mapping
+// changes to the shortcut. Without an X display every grab fails and no
+// event comes.
 
 #include "x11/GlobalShortcut.h"
 

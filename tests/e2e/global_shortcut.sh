@@ -3,8 +3,9 @@
 # top and hidden there: Ctrl+Alt+Space brings it into view with the
 # keyboard focus, also with Num Lock or Caps Lock on, and a second press
 # hides it again; `tavrin --toggle` does the same from outside. From the
-# tray it comes and goes back to the tray. `tavrin --shortcut KEYS` moves
-# the running copy to other keys at once and lets go of the old ones; a
+# tray it comes and goes back to the tray. Num Lock on another modifier
+# than Mod2 is found. `tavrin --shortcut KEYS` moves the running copy to
+# other keys at once and lets go of the old ones; a
 # combination another program holds gives the notice, at start-up and on a
 # change, and the launcher carries on; a text that is no combination ends
 # with 2 and changes nothing.
@@ -98,6 +99,7 @@ xdotool key Num_Lock Caps_Lock
 desktop_wait_until 5 lock_is "Num Lock" off && desktop_wait_until 5 lock_is "Caps Lock" off ||
     desktop_fail "the lock keys did not go off: $(xset q | grep Lock)"
 
+
 # ---- 2. from outside --------------------------------------------------------------
 expect_brought "tavrin --toggle" toggle_command
 expect_hidden_again "a second tavrin --toggle" toggle_command
@@ -160,6 +162,20 @@ id=$(wait_for_window Tavrin 20) || desktop_fail "the launcher did not start besi
 accessibility_wait_for_text "$taken" 20 || { accessibility_dump >&2; desktop_fail "no notice at start-up"; }
 [[ $(accessibility_dump | grep -cF "$taken") == 1 ]] || desktop_fail "the notice came more than once"
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher ended after the notice"
+stop_tavrin
+kill "$grabber_pid"
+desktop_reap "$grabber_pid"
+
+# Num Lock on another modifier than Mod2: the launcher finds it in the
+# modifier mapping.
+xmodmap -e "clear mod2" -e "add mod3 = Num_Lock"
+run_tavrin "$folder"
+id=$(wait_for_window Tavrin 20) || desktop_fail "the launcher did not start again"
+expect_geometry "$id" "$hidden" "hidden at the top after the start"
+xdotool key Num_Lock
+desktop_wait_until 5 lock_is "Num Lock" on || desktop_fail "Num Lock did not go on: $(xset q | grep Lock)"
+expect_brought "Ctrl+Alt+Space with Num Lock on Mod3" shortcut_key
+expect_hidden_again "a second Ctrl+Alt+Space with Num Lock on Mod3" shortcut_key
 stop_tavrin
 
 # --user-folder decides the folder, and the setting needs no display.

@@ -136,6 +136,26 @@ TEST(GlobalShortcut, GrabsTheCombinationWithEveryStateOfNumLockAndCapsLock)
     }
 }
 
+TEST(GlobalShortcut, AChangedKeyboardMappingIsGrabbedAnew)
+{
+    FakeGrabs server;
+    GlobalShortcut shortcut(server, [] {});
+    ASSERT_EQ(shortcut.Set(QStringLiteral("Meta+F12")).state, ShortcutState::Active);
+    server.keyboard[XK_F12] = 97;
+    server.numLockBit = 1 << 5; // Num Lock moved to Mod3
+    shortcut.KeyboardChanged();
+    EXPECT_EQ(shortcut.Status().state, ShortcutState::Active);
+    EXPECT_EQ(
+        server.ours,
+        (Grabs{
+            {97, kMetaBit}, {97, kMetaBit | kLockBit}, {97, kMetaBit | 1 << 5}, {97, kMetaBit | kLockBit | 1 << 5}}));
+    EXPECT_EQ(shortcut.Status().keys, QStringLiteral("Meta+F12"));
+
+    shortcut.Set(QStringLiteral("none"));
+    shortcut.KeyboardChanged();
+    EXPECT_TRUE(server.ours.empty()) << "no shortcut, nothing to grab anew";
+}
+
 TEST(GlobalShortcut, ACombinationHeldByAnotherProgramIsLetGoOfEntirelyAndReported)
 {
     FakeGrabs server;
