@@ -84,7 +84,6 @@ public:
     // Grabs the global shortcut stored in tavrin.ini of the current
     // directory, in place of the one there was.
     void LoadShortcut();
-    LauncherShortcut &Shortcut() { return *shortcut_; }
     // Hides the window to the tray; without a tray host it stays in view.
     void HideToTray();
     // Closes the window, storing the position first when that switch is on.
