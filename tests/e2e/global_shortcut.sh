@@ -38,6 +38,12 @@ in_view() {
     ((y >= 0 && x >= 0 && y + h <= DESKTOP_SCREEN_HEIGHT && x + w <= DESKTOP_SCREEN_WIDTH))
 }
 has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]]; }
+# The first entry of the open category as a screen reader reads it.
+first_open_entry() {
+    timeout 20 /usr/bin/python3 "$TAVRIN_SOURCE_DIR/tests/desktop/atspi_bar.py" tree 2>/dev/null |
+        awk '/^C expanded/ {open = 1; next} open && /^E / {print; exit}'
+}
+first_entry_focused() { [[ $(first_open_entry) == "E push-button focused "* ]]; }
 focus_name() { xdotool getwindowfocus getwindowname 2>/dev/null || echo "(none)"; }
 
 # expect_brought WHAT COMMAND...: COMMAND brings the hidden window into
@@ -84,6 +90,7 @@ expect_geometry "$id" "$hidden" "hidden at the top once the pointer left"
 
 # ---- 1. the key, with and without the lock keys ------------------------------------
 expect_brought "Ctrl+Alt+Space" shortcut_key
+desktop_wait_until 10 first_entry_focused || desktop_fail "the focus is not on the first entry: $(first_open_entry)"
 screenshot "$shots/global-shortcut-shown.png"
 expect_hidden_again "a second Ctrl+Alt+Space" shortcut_key
 
@@ -113,6 +120,7 @@ xdotool key Down Down Return
 desktop_wait_until 5 map_state_is "$id" IsUnMapped || desktop_fail "隐藏 did not hide the window to the tray"
 move_pointer 300 700
 expect_brought "Ctrl+Alt+Space on a window in the tray" shortcut_key
+desktop_wait_until 10 first_entry_focused || desktop_fail "from the tray: the focus is not on the first entry: $(first_open_entry)"
 shortcut_key
 desktop_wait_until 5 map_state_is "$id" IsUnMapped ||
     desktop_fail "a second Ctrl+Alt+Space did not send the window back to the tray: $(win_geometry "$id")"
