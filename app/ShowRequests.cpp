@@ -19,9 +19,27 @@ namespace tavrin {
 
 namespace {
 
-const QByteArray kShowCommand = QByteArrayLiteral("show\n");
-const QByteArray kShownAnswer = QByteArrayLiteral("shown\n");
+struct Command {
+    LauncherRequest request;
+    QByteArray text;
+    QByteArray answer;
+};
+
+const Command kCommands[] = {
+    {LauncherRequest::Show, QByteArrayLiteral("show\n"), QByteArrayLiteral("shown\n")},
+    {LauncherRequest::Toggle, QByteArrayLiteral("toggle\n"), QByteArrayLiteral("toggled\n")},
+    {LauncherRequest::ReloadShortcut, QByteArrayLiteral("shortcut\n"), QByteArrayLiteral("reloaded\n")},
+};
 constexpr int kRequestTimeoutMs = 5000;
+
+const Command &CommandOf(LauncherRequest request)
+{
+    for (const Command &command : kCommands) {
+        if (command.request == request)
+            return command;
+    }
+    return kCommands[0];
+}
 
 // The socket address of a path; false when the path does not fit.
 bool AddressOf(const QString &path, sockaddr_un &address)
@@ -67,11 +85,15 @@ private:
             return;
         }
         request_.append(bytes, count);
-        if (request_.size() < kShowCommand.size() && kShowCommand.startsWith(request_))
-            return; // the rest of the command is on its way
-        if (request_ == kShowCommand) {
-            server_.onShow_();
-            (void)::send(socket_, kShownAnswer.constData(), std::size_t(kShownAnswer.size()), MSG_NOSIGNAL);
+        for (const Command &command : kCommands) {
+            if (request_.size() < command.text.size() && command.text.startsWith(request_))
+                return; // the rest of the command is on its way
+        }
+        for (const Command &command : kCommands) {
+            if (request_ == command.text) {
+                server_.onRequest_(command.request);
+                (void)::send(socket_, command.answer.constData(), std::size_t(command.answer.size()), MSG_NOSIGNAL);
+            }
         }
         Close();
     }
@@ -90,7 +112,9 @@ private:
     bool closed_ = false;
 };
 
-ShowRequestServer::ShowRequestServer(std::function<void()> onShow) : onShow_(std::move(onShow)) {}
+ShowRequestServer::ShowRequestServer(std::function<void(LauncherRequest)> onRequest) : onRequest_(std::move(onRequest))
+{
+}
 
 ShowRequestServer::~ShowRequestServer()
 {
@@ -138,8 +162,9 @@ void ShowRequestServer::Accept()
     }
 }
 
-bool SendShowRequest()
+bool SendLauncherRequest(LauncherRequest request)
 {
+    const Command &command = CommandOf(request);
     sockaddr_un address;
     if (!AddressOf(ShowRequestSocketPath(), address))
         return false;
@@ -151,15 +176,15 @@ bool SendShowRequest()
     ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     QByteArray answer;
     if (::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::send(socket, kShowCommand.constData(), std::size_t(kShowCommand.size()), MSG_NOSIGNAL)
-               == ssize_t(kShowCommand.size())) {
+        && ::send(socket, command.text.constData(), std::size_t(command.text.size()), MSG_NOSIGNAL)
+               == ssize_t(command.text.size())) {
         char bytes[16];
         ssize_t count;
-        while (answer.size() < kShownAnswer.size() && (count = ::recv(socket, bytes, sizeof bytes, 0)) > 0)
+        while (answer.size() < command.answer.size() && (count = ::recv(socket, bytes, sizeof bytes, 0)) > 0)
             answer.append(bytes, count);
     }
     ::close(socket);
-    return answer == kShownAnswer;
+    return answer == command.answer;
 }
 
 } // namespace tavrin

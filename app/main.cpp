@@ -4,6 +4,7 @@
 #include "LauncherWindow.h"
 #include "ShowRequests.h"
 #include "apps/GioApplications.h"
+#include "startup/ShortcutSetting.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartOptions.h"
 #include "startup/UserFolder.h"
@@ -11,6 +12,7 @@
 #include "store/Database.h"
 #include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
+#include "x11/KeyChord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,6 +100,34 @@ int ImportApplications(bool userFolder)
     }
 }
 
+// --shortcut KEYS: stores the combination in tavrin.ini of the launcher's
+// folder and has a running copy grab it. Needs no display. Exit code 0; 2
+// for a text that names no usable combination; 1 when the file cannot be
+// written.
+int StoreShortcut(const QString &keys, bool userFolder)
+{
+    QString stored = QStringLiteral("none");
+    if (!tavrin::ShortcutIsOff(keys)) {
+        const tavrin::x11::KeyChordParse parse = tavrin::x11::ParseKeyChord(keys);
+        if (!parse.chord) {
+            std::fprintf(stderr, "tavrin: cannot use %s as the global shortcut: %s\n", qPrintable(keys),
+                         qPrintable(parse.error));
+            return 2;
+        }
+        stored = parse.chord->text;
+    }
+    const QString folder = userFolder ? tavrin::UserFolderPath() : QDir::currentPath();
+    if (const std::optional<QString> error = tavrin::WriteShortcutSetting(folder, stored)) {
+        std::fprintf(stderr, "tavrin: %s\n", qPrintable(*error));
+        return 1;
+    }
+    const bool told = tavrin::SendLauncherRequest(tavrin::LauncherRequest::ReloadShortcut);
+    std::printf("tavrin: the global shortcut is %s (%s)%s\n", qPrintable(stored),
+                qPrintable(tavrin::ShortcutSettingPath(folder)),
+                told ? "; the running launcher has read its setting again" : "");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,13 +143,21 @@ int main(int argc, char **argv)
     }
     if (options.importApplications)
         return ImportApplications(options.userFolder);
+    if (options.setShortcut)
+        return StoreShortcut(options.shortcut, options.userFolder);
+    if (options.toggle) {
+        if (tavrin::SendLauncherRequest(tavrin::LauncherRequest::Toggle))
+            return 0;
+        std::fputs("tavrin: no running launcher answered the toggle request\n", stderr);
+        return 1;
+    }
     if (!ChooseDisplayPlatform())
         return 1;
 
     tavrin::SingleInstance guard(QString::fromLatin1(GuardName));
     if (guard.AlreadyRunning()) {
         QApplication notice(argc, argv);
-        if (options.show && tavrin::SendShowRequest())
+        if (options.show && tavrin::SendLauncherRequest(tavrin::LauncherRequest::Show))
             return 0;
         tavrin::ShowNotice(QStringLiteral("数据库已锁定，请关闭相应软件后再运行！"), QStringLiteral("提醒"));
         return 0;
@@ -140,10 +178,19 @@ int main(int argc, char **argv)
             tavrin::AutostartEntry::DefaultPath(),
             tavrin::AutostartCommand{QCoreApplication::applicationFilePath(), {QStringLiteral("--user-folder")}, {}}));
     }
-    tavrin::ShowRequestServer showRequests([&window] { window.Guarded([&window] { window.ShowFromTray(); }); });
+    tavrin::ShowRequestServer showRequests([&window](tavrin::LauncherRequest request) {
+        window.Guarded([&window, request] {
+            switch (request) {
+            case tavrin::LauncherRequest::Show: window.ShowFromTray(); break;
+            case tavrin::LauncherRequest::Toggle: window.ToggleView(); break;
+            case tavrin::LauncherRequest::ReloadShortcut: window.LoadShortcut(); break;
+            }
+        });
+    });
     showRequests.Listen();
     window.SetUpFromStore();
     window.show();
+    window.LoadShortcut();
     app.exec();
     return 0;
 }

@@ -79,6 +79,15 @@ void DockController::ShowCommand()
     heldByShow_ = true;
 }
 
+void DockController::HideCommand()
+{
+    const WindowBox window = Box();
+    hideTimer_->stop();
+    heldByShow_ = false;
+    Apply(window, HideTick(window, desktop_.PrimaryScreenSize().width()));
+    WindowMoved();
+}
+
 void DockController::OnHoverTick()
 {
     const WindowBox window = Box();

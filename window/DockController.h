@@ -43,6 +43,10 @@ public:
     // The tray's Show command: brings a hidden window back to its docked
     // place and stops both timers until the pointer comes by again.
     void ShowCommand();
+    // The shortcut's way back: a docked window goes to its hidden place
+    // (as the hide tick would move it) at once, and the ticks take over
+    // again, so the pointer brings it back as ever.
+    void HideCommand();
     void Stop();
 
     void OnHoverTick();

@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
+#include "LauncherShortcut.h"
 #include "StoreFileWatch.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
@@ -59,6 +60,7 @@ LauncherWindow::LauncherWindow()
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
+    shortcut_ = std::make_unique<LauncherShortcut>([this] { Guarded([this] { ToggleView(); }); });
     WireParts();
     frame_->ApplyDefaultLook();
     frame_->LayOut();
@@ -395,6 +397,11 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
 
 void LauncherWindow::ShowFromTray()
 {
+    const ViewOrigin origin =
+        OriginOf(isVisible(), WindowBox{pos().x(), pos().y(), width(), height()}, PrimaryScreenSize().width());
+    // A window already in view keeps the way back it came by.
+    if (origin != ViewOrigin::View)
+        viewOrigin_ = origin;
     dock_->ShowCommand();
     show();
     raise();
@@ -409,6 +416,28 @@ void LauncherWindow::GiveBarTheKeyboard()
     LauncherBar &bar = frame_->Bar();
     bar.setFocus(Qt::ActiveWindowFocusReason);
     bar.FocusFirstEntry();
+}
+
+void LauncherWindow::ToggleView()
+{
+    ViewState state;
+    state.shown = isVisible();
+    state.focused = state.shown && x11::HasInputFocus(this);
+    state.box = WindowBox{pos().x(), pos().y(), width(), height()};
+    state.screenWidth = PrimaryScreenSize().width();
+    state.trayAvailable = TrayAvailable();
+    state.origin = viewOrigin_;
+    switch (ToggleActionFor(state)) {
+    case ToggleAction::Bring: ShowFromTray(); break;
+    case ToggleAction::HideAtEdge: dock_->HideCommand(); break;
+    case ToggleAction::HideToTray: HideToTray(); break;
+    case ToggleAction::Nothing: break;
+    }
+}
+
+void LauncherWindow::LoadShortcut()
+{
+    shortcut_->Load(QDir::currentPath());
 }
 
 bool LauncherWindow::TrayAvailable() const

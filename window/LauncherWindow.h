@@ -24,6 +24,7 @@
 #include "ContextMenu.h"
 #include "DockDesktop.h"
 #include "bar/DroppedLinks.h"
+#include "docking/ViewToggle.h"
 #include "launcherbar/LauncherBar.h"
 #include "skins/SkinCatalogue.h"
 #include "startup/Autostart.h"
@@ -46,6 +47,7 @@ class BarEditor;
 class BarEntry;
 class ContextMenu;
 class DockController;
+class LauncherShortcut;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -72,8 +74,16 @@ public:
     void SetUpFromStore();
 
     // ---- commands -----------------------------------------------------------
-    // Brings the window back from the tray or its hidden place.
+    // Brings the window back from the tray or its hidden place, above the
+    // others, with the keyboard on the bar.
     void ShowFromTray();
+    // The global shortcut and `tavrin --toggle`: a window out of view or
+    // without the keyboard is brought as ShowFromTray does; one in view with
+    // the keyboard goes back where it came from (docking/ViewToggle.h).
+    void ToggleView();
+    // Grabs the global shortcut stored in tavrin.ini of the current
+    // directory, in place of the one there was.
+    void LoadShortcut();
     // Hides the window to the tray; without a tray host it stays in view.
     void HideToTray();
     // Closes the window, storing the position first when that switch is on.
@@ -184,6 +194,10 @@ private:
     std::unique_ptr<DockController> dock_;
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
+    std::unique_ptr<LauncherShortcut> shortcut_;
+    // Where ShowFromTray last brought the window from, for ToggleView's way
+    // back.
+    ViewOrigin viewOrigin_ = ViewOrigin::View;
     bool stayOnTop_ = false;
     bool savePosition_ = false;
     bool contextMenuEnabled_ = true;

@@ -371,6 +371,32 @@ void MoveWindow(QWidget *window, QPoint topLeft)
     }
 }
 
+bool HasInputFocus(const QWidget *window)
+{
+    Display *display = XDisplay();
+    const ::Window own = ExistingNativeWindow(window);
+    if (display == nullptr || own == 0)
+        return window->isActiveWindow();
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    // Climb from the focus window to the root: the focus may sit on a child.
+    while (focus != 0 && focus != PointerRoot && focus != own) {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, focus, &root, &parent, &children, &count) == 0)
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root)
+            return false;
+        focus = parent;
+    }
+    return focus == own && own != 0;
+}
+
 QPoint PointerPosition()
 {
     return QCursor::pos();

@@ -57,6 +57,12 @@ QPoint WindowPosition(const QWidget *window);
 // Snapping is the caller's business.
 void MoveWindow(QWidget *window, QPoint topLeft);
 
+// Whether the window holds the X input focus (the focus is on it or on one
+// of its children); off X, whether it is Qt's active window. Asks the server,
+// so a passive key grab in progress, during which Qt may think the window
+// lost the focus, does not count.
+bool HasInputFocus(const QWidget *window);
+
 // The pointer position in global pixels.
 QPoint PointerPosition();
 

@@ -3,6 +3,7 @@
 // skins; a store that is already there, readable or not, is never touched.
 
 #include "apps/InstalledApplications.h"
+#include "startup/ShortcutSetting.h"
 #include "startup/StartOptions.h"
 #include "startup/UserFolder.h"
 #include "store/Database.h"
@@ -238,6 +239,93 @@ TEST(StartOptions, TheLauncherKnowsItsFewOptions)
         EXPECT_EQ(options.version, c.version);
         EXPECT_EQ(!options.error.isEmpty(), c.error) << options.error.toStdString();
     }
+}
+
+// The commands that talk to a running copy or change its shortcut, with
+// and without the folder option (which decides where the shortcut is
+// stored), and what they do not combine with.
+TEST(StartOptions, ToggleAndShortcutAreCommandsOfTheirOwn)
+{
+    struct Case {
+        QStringList arguments;
+        bool userFolder, toggle, setShortcut;
+        const char *shortcut;
+        bool error;
+    };
+    const std::vector<Case> cases{
+        {{"--toggle"}, false, true, false, "", false},
+        {{"--user-folder", "--toggle"}, true, true, false, "", false},
+        {{"--shortcut", "Ctrl+Alt+Space"}, false, false, true, "Ctrl+Alt+Space", false},
+        {{"--shortcut=Meta+F12"}, false, false, true, "Meta+F12", false},
+        {{"--user-folder", "--shortcut", " none "}, true, false, true, "none", false},
+        {{"--shortcut", "Ctrl+Alt+T", "--user-folder"}, true, false, true, "Ctrl+Alt+T", false},
+        {{"--shortcut"}, false, false, false, "", true},
+        {{"--shortcut", ""}, false, false, true, "", true},
+        {{"--shortcut", "F1", "--shortcut", "F2"}, false, false, true, "F1", true},
+        {{"--shortcut", "Ctrl", "Alt"}, false, false, true, "Ctrl", true},
+        {{"--toggle", "--show"}, false, true, false, "", true},
+        {{"--toggle", "--shortcut", "F1"}, false, true, true, "F1", true},
+        {{"--shortcut", "F1", "--import-applications"}, false, false, true, "F1", true},
+        {{"--toggles"}, false, false, false, "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartOptions options = ParseStartOptions(QStringList{"tavrin"} + c.arguments);
+        EXPECT_EQ(!options.error.isEmpty(), c.error) << options.error.toStdString();
+        if (c.error && options.error.isEmpty())
+            continue;
+        if (!c.error) {
+            EXPECT_EQ(options.userFolder, c.userFolder);
+            EXPECT_EQ(options.toggle, c.toggle);
+            EXPECT_EQ(options.setShortcut, c.setShortcut);
+            EXPECT_EQ(options.shortcut.toStdString(), c.shortcut);
+            EXPECT_FALSE(options.show);
+            EXPECT_FALSE(options.importApplications);
+        }
+    }
+    EXPECT_TRUE(StartOptionsHelp().contains("--toggle"));
+    EXPECT_TRUE(StartOptionsHelp().contains("--shortcut KEYS"));
+}
+
+TEST(ShortcutSetting, KeptInTavrinIniBesideTheStoreWithCtrlAltSpaceByDefault)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString folder = temporary.filePath("launcher");
+    EXPECT_EQ(ReadShortcutSetting(folder), QStringLiteral("Ctrl+Alt+Space")) << "no folder yet";
+    ASSERT_FALSE(WriteShortcutSetting(folder, QStringLiteral("Meta+F12"))) << "the folder is made";
+    EXPECT_EQ(ShortcutSettingPath(folder), QDir(folder).filePath("tavrin.ini"));
+    EXPECT_EQ(ReadShortcutSetting(folder), QStringLiteral("Meta+F12"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("data.db"))) << "the store is not touched";
+
+    // Edited by hand: the section and the key in any case, blanks, other
+    // keys and sections, which the next write keeps.
+    QFile file(ShortcutSettingPath(folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; mine\r\n[other]\nshortcut=F1\n[tavrin]\nShortcut = Ctrl+Alt+, \nother=1\n[last]\nx=2\n");
+    file.close();
+    EXPECT_EQ(ReadShortcutSetting(folder), QStringLiteral("Ctrl+Alt+,"));
+    ASSERT_FALSE(WriteShortcutSetting(folder, QStringLiteral("none")));
+    EXPECT_EQ(ReadShortcutSetting(folder), QStringLiteral("none"));
+    EXPECT_EQ(ReadFile(ShortcutSettingPath(folder)),
+              QByteArray("; mine\n[other]\nshortcut=F1\n[tavrin]\nshortcut=none\nother=1\n[last]\nx=2\n"));
+
+    for (const char *off : {"none", "NONE", " None ", ""})
+        EXPECT_TRUE(ShortcutIsOff(QString::fromUtf8(off))) << off;
+    EXPECT_FALSE(ShortcutIsOff(QStringLiteral("Ctrl+Alt+N")));
+}
+
+TEST(ShortcutSetting, AFolderThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QFile blocker(temporary.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // A folder below a plain file can be made by nobody, root included.
+    const std::optional<QString> error = WriteShortcutSetting(temporary.filePath("file/launcher"), "Meta+F12");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains("file/launcher")) << error->toStdString();
 }
 
 } // namespace

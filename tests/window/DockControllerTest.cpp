@@ -155,5 +155,39 @@ TEST(DockController, TicksRunThroughTheGuard)
     EXPECT_GE(guarded, 1);
 }
 
+// The shortcut's way back: at once to the hidden place of the edge the
+// window is docked at, and the ticks run again so the pointer can bring it
+// back.
+TEST(DockController, TheHideCommandSendsADockedWindowToItsHiddenPlaceAtOnce)
+{
+    struct Case {
+        const char *what;
+        QPoint shown;
+        QPoint hidden;
+    };
+    const std::vector<Case> cases{
+        {"brought to Top 2 by the Show command", QPoint(800, 2), QPoint(800, 3 - 673)},
+        {"in view at the top", QPoint(800, 0), QPoint(800, 3 - 673)},
+        {"at the top, past the right edge", QPoint(1800, 0), QPoint(1920 - 174, 3 - 673)},
+        {"at the right edge", QPoint(1920 - 174, 300), QPoint(1920 - 4, 300)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop desktop;
+        desktop.position = c.shown;
+        DockController dock(desktop);
+        dock.ShowCommand();
+        ASSERT_FALSE(dock.HoverTimerActive());
+        dock.HideCommand();
+        EXPECT_EQ(desktop.position, c.hidden);
+        EXPECT_TRUE(dock.HoverTimerActive()) << "no longer held by the Show command";
+        EXPECT_FALSE(dock.HideTimerActive());
+        desktop.pointerOver = true;
+        dock.OnHoverTick();
+        EXPECT_TRUE(desktop.position.y() >= 0 && desktop.position.x() <= 1920 - 174)
+            << "the pointer on the strip brings it back";
+    }
+}
+
 } // namespace
 } // namespace tavrin

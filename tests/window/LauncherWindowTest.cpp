@@ -362,3 +362,32 @@ TEST(LauncherWindow, ASavedPlaceOffTheScreenGivesWayToTheDefaultPlace)
         EXPECT_EQ(f.form.WindowPos(), c.expected);
     }
 }
+
+// The toggle of the global shortcut on the window: from its hidden place at
+// the top into view with the keyboard on the bar, and back; a hidden window
+// comes back into view.
+TEST(LauncherWindow, TheToggleBringsTheWindowWithTheKeyboardAndSendsItBack)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
+    RecordingWindow f;
+    f.form.SetUpFromStore();
+    f.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597));
+
+    f.form.ToggleView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.form.isActiveWindow(); }, 5000));
+    EXPECT_GE(f.form.WindowPos().y(), 0) << "in view";
+    EXPECT_TRUE(f.form.Frame().Bar().hasFocus()) << "the keyboard is on the bar";
+
+    f.form.ToggleView();
+    EXPECT_EQ(f.form.WindowPos(), QPoint(100, -597)) << "back in its hidden place";
+    EXPECT_TRUE(f.form.isVisible());
+
+    f.form.hide();
+    f.form.ToggleView();
+    EXPECT_TRUE(f.form.isVisible()) << "back from being hidden";
+    EXPECT_GE(f.form.WindowPos().y(), 0);
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
+}

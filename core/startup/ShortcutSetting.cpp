@@ -1,0 +1,109 @@
+#include "startup/ShortcutSetting.h"
+
+#include "decoders/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace tavrin {
+
+namespace {
+
+const QString kSection = QStringLiteral("Tavrin");
+const QString kShortcutKey = QStringLiteral("shortcut");
+
+bool IsSectionLine(const QString &line)
+{
+    return line.startsWith(u'[') && line.endsWith(u']');
+}
+
+bool IsShortcutLine(const QString &line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    return equals > 0 && line.left(equals).trimmed().compare(kShortcutKey, Qt::CaseInsensitive) == 0;
+}
+
+// The file's lines with the shortcut line of our section set to keys; the
+// section is added at the end when the file has none.
+QStringList WithShortcut(const QStringList &lines, const QString &keys)
+{
+    const QString setting = kShortcutKey + u'=' + keys;
+    QStringList result;
+    bool inSection = false;
+    bool written = false;
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (IsSectionLine(trimmed)) {
+            if (inSection && !written) {
+                result << setting;
+                written = true;
+            }
+            inSection = trimmed.mid(1, trimmed.size() - 2).trimmed().compare(kSection, Qt::CaseInsensitive) == 0;
+        } else if (inSection && IsShortcutLine(trimmed)) {
+            if (!written)
+                result << setting;
+            written = true;
+            continue;
+        }
+        result << line;
+    }
+    if (inSection && !written) {
+        result << setting;
+        written = true;
+    }
+    if (!written) {
+        if (!result.isEmpty() && !result.last().trimmed().isEmpty())
+            result << QString();
+        result << u'[' + kSection + u']' << setting;
+    }
+    return result;
+}
+
+} // namespace
+
+QString ShortcutSettingPath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("tavrin.ini"));
+}
+
+QString ReadShortcutSetting(const QString &folder)
+{
+    return IniFile(ShortcutSettingPath(folder)).ReadString(kSection, kShortcutKey, kDefaultShortcut);
+}
+
+std::optional<QString> WriteShortcutSetting(const QString &folder, const QString &keys)
+{
+    const QString path = ShortcutSettingPath(folder);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot make the folder %1").arg(folder);
+    QStringList lines;
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read %1: %2").arg(path, existing.errorString());
+        lines = IniFile::DecodeText(existing.readAll()).split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QString &line : lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    file.write((WithShortcut(lines, keys).join(u'\n') + u'\n').toUtf8());
+    if (!file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+bool ShortcutIsOff(const QString &keys)
+{
+    const QString text = keys.trimmed();
+    return text.isEmpty() || text.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace tavrin
