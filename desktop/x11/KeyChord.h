@@ -32,7 +32,7 @@ struct KeyChordParse {
 
 // The X keysym of a Qt key, for the keys a shortcut may use: letters,
 // digits, F1 to F35, Space, Return, Enter, Tab, Escape, Backspace, the
-// arrows, Home, End, Page Up, Page Down, Insert, Delete, Print, Pause and
+// arrows, Home, End, Page Up, Page Down, Insert, Delete, Print, Pause, Menu and
 // the punctuation of the unshifted keys. Letters give the lower-case keysym.
 std::optional<std::uint32_t> KeysymOfQtKey(int qtKey);
 
