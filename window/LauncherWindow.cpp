@@ -275,7 +275,7 @@ void LauncherWindow::keyPressEvent(QKeyEvent *event)
     // Escape sends a docked window to its hidden place at once; a floating
     // one stays.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Guarded([this] { dock_->OnHideTick(); });
+        Guarded([this] { dock_->HideCommand(); });
         event->accept();
         return;
     }
