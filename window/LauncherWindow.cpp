@@ -116,16 +116,23 @@ void LauncherWindow::WireParts()
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
-    // A screen of another size may put the window at its right edge.
-    const auto watchScreen = [this](QScreen *screen) {
-        if (screen != nullptr)
-            connect(screen, &QScreen::geometryChanged, this, [this] { dock_->WindowMoved(); });
+    // A monitor that comes, goes or changes may put the window at an edge,
+    // or leave it off every monitor.
+    const auto monitorsChanged = [this] { Guarded([this] { dock_->MonitorsChanged(); }); };
+    const auto watchScreen = [this, monitorsChanged](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, monitorsChanged);
     };
-    watchScreen(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, watchScreen](QScreen *screen) {
+    for (QScreen *screen : QGuiApplication::screens())
         watchScreen(screen);
-        dock_->WindowMoved();
+    connect(qApp, &QGuiApplication::screenAdded, this, [watchScreen, monitorsChanged](QScreen *screen) {
+        watchScreen(screen);
+        monitorsChanged();
     });
+    // Qt moves the window to another screen object after this signal; the
+    // look comes once that is done.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this, monitorsChanged] { QTimer::singleShot(0, this, monitorsChanged); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, monitorsChanged);
 
     tray_->OnShow = guarded([this] { ShowFromTray(); });
     tray_->OnHide = guarded([this] { HideToTray(); });
@@ -173,11 +180,11 @@ void LauncherWindow::SetUpFromStore()
 void LauncherWindow::MoveToDefaultPlaceIfUnreachable()
 {
     const QPoint position = WindowPos();
-    const QSize screen = PrimaryScreenSize();
-    if (ReachableOnScreen(WindowBox{position.x(), position.y(), width(), height()}, screen.width(), screen.height()))
+    if (ReachableOnScreen(WindowBox{position.x(), position.y(), width(), height()}, Monitors()))
         return;
-    SetWindowTop(DefaultTop);
-    SetWindowLeft(screen.width() - width() - DefaultRightGap);
+    const QRect primary = PrimaryMonitor();
+    SetWindowTop(primary.y() + DefaultTop);
+    SetWindowLeft(primary.x() + primary.width() - width() - DefaultRightGap);
 }
 
 // The whole bar is read again inside one read transaction: the store is
@@ -494,9 +501,11 @@ int LauncherWindow::WindowWidth() const
     return width();
 }
 
+// The default place is measured from the primary monitor's right edge.
 int LauncherWindow::PrimaryScreenWidth() const
 {
-    return PrimaryScreenSize().width();
+    const QRect primary = PrimaryMonitor();
+    return primary.x() + primary.width();
 }
 
 void LauncherWindow::RemoveContextMenu()
@@ -537,9 +546,14 @@ QSize LauncherWindow::WindowSize() const
     return size();
 }
 
-QSize LauncherWindow::PrimaryScreenSize() const
+std::vector<QRect> LauncherWindow::Monitors() const
 {
-    return x11::PrimaryScreenSize();
+    return x11::Monitors();
+}
+
+QRect LauncherWindow::PrimaryMonitor() const
+{
+    return x11::PrimaryMonitor();
 }
 
 bool LauncherWindow::PointerOverWindow() const

@@ -164,7 +164,8 @@ private:
     // DockDesktop
     QPoint WindowPosition() const override;
     QSize WindowSize() const override;
-    QSize PrimaryScreenSize() const override;
+    std::vector<QRect> Monitors() const override;
+    QRect PrimaryMonitor() const override;
     bool PointerOverWindow() const override;
     void MoveWindowTo(QPoint topLeft) override;
 

@@ -1,5 +1,7 @@
 #include "x11/X11Desktop.h"
 
+#include "docking/ScreenUnits.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -190,6 +192,15 @@ void ApplyState(Display *display, ::Window window, bool stayOnTop)
     XFlush(display);
 }
 
+std::vector<ScaledMonitor> ScaledMonitors()
+{
+    std::vector<ScaledMonitor> monitors;
+    for (QScreen *screen : QGuiApplication::screens())
+        monitors.push_back(ScaledMonitor{screen->geometry(), screen->devicePixelRatio()});
+    return monitors;
+}
+
+// The window's top-left corner on the root window, in logical pixels.
 std::optional<QPoint> ServerPosition(Display *display, ::Window window)
 {
     ::Window child = 0;
@@ -197,7 +208,7 @@ std::optional<QPoint> ServerPosition(Display *display, ::Window window)
     int y = 0;
     if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
         return std::nullopt;
-    return QPoint(x, y);
+    return ToLogicalPixels(QPoint(x, y), ScaledMonitors());
 }
 
 // Qt learns a top-level window's position by asking the server when the
@@ -317,16 +328,42 @@ QRect WorkArea(const QWidget *window)
     if (areas.size() < (desktop + 1) * 4)
         return fallback;
     const long *area = areas.data() + desktop * 4;
+    // The property is in device pixels: cut to the screen there, then
+    // converted.
     const QRect desktopArea(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
                             static_cast<int>(area[3]));
-    const QRect screenArea = desktopArea.intersected(screen->geometry());
-    return screenArea.isEmpty() ? fallback : screenArea;
+    const ScaledMonitor monitor{screen->geometry(), screen->devicePixelRatio()};
+    const QRect screenArea = desktopArea.intersected(DeviceRect(monitor));
+    return screenArea.isEmpty() ? fallback : ToLogicalPixels(screenArea, {monitor});
 }
 
 QSize PrimaryScreenSize()
 {
+    return PrimaryMonitor().size();
+}
+
+std::vector<QRect> Monitors()
+{
+    std::vector<QRect> monitors;
+    for (QScreen *screen : QGuiApplication::screens())
+        monitors.push_back(screen->geometry());
+    return monitors;
+}
+
+QRect PrimaryMonitor()
+{
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    return screen ? screen->geometry() : QRect();
+}
+
+QPoint ToDevice(QPoint logical)
+{
+    return ToDevicePixels(logical, ScaledMonitors());
+}
+
+QPoint ToLogical(QPoint device)
+{
+    return ToLogicalPixels(device, ScaledMonitors());
 }
 
 QPoint WindowPosition(const QWidget *window)
@@ -354,7 +391,8 @@ void MoveWindow(QWidget *window, QPoint topLeft)
         return;
     if (window->pos() == topLeft) {
         // Qt believes the window is there already and would send nothing.
-        XMoveWindow(display, native, topLeft.x(), topLeft.y());
+        const QPoint device = ToDevice(topLeft);
+        XMoveWindow(display, native, device.x(), device.y());
         XFlush(display);
     } else {
         window->move(topLeft);

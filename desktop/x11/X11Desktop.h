@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace tavrin::x11 {
@@ -40,18 +42,28 @@ void SetStayOnTop(QWidget *window, bool on);
 bool StaysOnTop(const QWidget *window);
 
 // The work area (the screen less panels and docks) of the screen the
-// window is on, in global pixels.
+// window is on, in logical pixels.
 QRect WorkArea(const QWidget *window);
 
 // Size of the primary screen.
 QSize PrimaryScreenSize();
 
-// The window's top-left corner as the X server has it; Qt's own idea of
-// the position keeps a requested value even when the window manager did
-// not grant it.
+// Every monitor (the toolkit's screens) and the primary one, in logical
+// pixels.
+std::vector<QRect> Monitors();
+QRect PrimaryMonitor();
+
+// Device pixels of the X server to and from the toolkit's logical pixels,
+// through the monitor that holds the point.
+QPoint ToDevice(QPoint logical);
+QPoint ToLogical(QPoint device);
+
+// The window's top-left corner as the X server has it (in logical pixels);
+// Qt's own idea of the position keeps a requested value even when the
+// window manager did not grant it.
 QPoint WindowPosition(const QWidget *window);
 
-// Moves a top-level window to `topLeft` at once, without animation and
+// Moves a top-level window to `topLeft` (logical pixels) at once, without animation and
 // without changing its size; returns when the X server reports the new
 // position (or after a short bound when the window manager refuses).
 // Snapping is the caller's business.
