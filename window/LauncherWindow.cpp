@@ -48,6 +48,11 @@ LauncherWindow::LauncherWindow()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(CjkFont());
     resize(InitialWidth, InitialHeight);
+    // At a fractional scale Qt asks the window manager for resize steps of
+    // the rounded ratio (2 device pixels at 1.5) counted from the base
+    // size; from a base of the window's own width the manager keeps all of
+    // it (261 device pixels at 1.5, not 260).
+    setBaseSize(InitialWidth, 0);
     move(InitialLeft, InitialTop);
 
     storeWatch_ = new StoreFileWatch(

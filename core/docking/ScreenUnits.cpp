@@ -3,6 +3,7 @@
 #include <QtNumeric>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <functional>
 
@@ -58,6 +59,16 @@ QPoint ToLogicalPixels(QPoint device, const std::vector<ScaledMonitor> &monitors
 {
     const ScaledMonitor *monitor = MonitorAt(device, monitors, DeviceRect);
     return monitor ? Scale(device, monitor->Logical.topLeft(), 1.0 / monitor->Ratio) : device;
+}
+
+QPoint LogicalPixelAt(QPoint device, const std::vector<ScaledMonitor> &monitors)
+{
+    const ScaledMonitor *monitor = MonitorAt(device, monitors, DeviceRect);
+    if (monitor == nullptr)
+        return device;
+    const QPoint origin = monitor->Logical.topLeft();
+    const QPointF offset = QPointF(device - origin) / monitor->Ratio;
+    return origin + QPoint(static_cast<int>(std::floor(offset.x())), static_cast<int>(std::floor(offset.y())));
 }
 
 QRect ToLogicalPixels(const QRect &device, const std::vector<ScaledMonitor> &monitors)

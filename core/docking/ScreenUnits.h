@@ -29,6 +29,11 @@ QPoint ToDevicePixels(QPoint logical, const std::vector<ScaledMonitor> &monitors
 // device rectangle holds it (else the nearest one).
 QPoint ToLogicalPixels(QPoint device, const std::vector<ScaledMonitor> &monitors);
 
+// The logical pixel that holds a device pixel (rounded down, not to the
+// nearest): the last device column of a monitor at scale 2 lies in its
+// last logical column, not one past it.
+QPoint LogicalPixelAt(QPoint device, const std::vector<ScaledMonitor> &monitors);
+
 // A rectangle in device pixels (such as a work area) as logical pixels:
 // both corners converted through the monitor that holds its top-left
 // corner.

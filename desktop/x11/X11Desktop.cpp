@@ -411,7 +411,20 @@ void MoveWindow(QWidget *window, QPoint topLeft)
 
 QPoint PointerPosition()
 {
-    return QCursor::pos();
+    Display *display = XDisplay();
+    if (display == nullptr)
+        return QCursor::pos();
+    ::Window root = 0;
+    ::Window child = 0;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int buttons = 0;
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons)
+        == False)
+        return QCursor::pos();
+    return LogicalPixelAt(QPoint(x, y), ScaledMonitors());
 }
 
 QString TopLevelNameAt(QPoint globalPos)

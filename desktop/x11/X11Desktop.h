@@ -69,7 +69,8 @@ QPoint WindowPosition(const QWidget *window);
 // Snapping is the caller's business.
 void MoveWindow(QWidget *window, QPoint topLeft);
 
-// The pointer position in global pixels.
+// The pointer position in logical pixels: the logical pixel that holds the
+// device pixel under the pointer.
 QPoint PointerPosition();
 
 // The object name of our top-level window under a global point, or ""

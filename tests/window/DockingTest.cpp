@@ -442,6 +442,9 @@ TEST(Scale, ConvertsThroughTheMonitorThatHoldsThePoint)
     EXPECT_EQ(ToLogicalPixels(QPoint(3839, 1079), monitors), QPoint(2880, 540)) << "qRound of 2879.5, 539.5";
     EXPECT_EQ(ToLogicalPixels(QRect(0, 0, 1920, 1056), monitors), QRect(0, 0, 960, 528)) << "a work area";
     EXPECT_EQ(ToDevicePixels(QPoint(7, 9), {}), QPoint(7, 9)) << "no monitors: unchanged";
+    EXPECT_EQ(LogicalPixelAt(QPoint(3839, 1079), monitors), QPoint(2879, 539))
+        << "the last device pixel lies in the last logical one, not past the monitor";
+    EXPECT_EQ(LogicalPixelAt(QPoint(1, 1), {{QRect(0, 0, 1280, 720), 1.5}}), QPoint(0, 0));
 }
 
 } // namespace
