@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
+#include "HidingStandIn.h"
 #include "StoreFileWatch.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
@@ -60,6 +61,7 @@ LauncherWindow::LauncherWindow()
 
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
+    standIn_ = std::make_unique<HidingStandIn>(*this, [this] { dock_->ResumeDocking(); });
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
@@ -300,6 +302,7 @@ void LauncherWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     dock_->Stop();
+    standIn_->Dismiss();
     tray_->HideIcon();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -404,6 +407,7 @@ void LauncherWindow::HideToTray()
     // stays where it is.
     if (!TrayAvailable())
         return;
+    standIn_->Dismiss();
     hide();
 }
 
@@ -464,7 +468,7 @@ QString LauncherWindow::Title() const
 
 QPoint LauncherWindow::WindowPos() const
 {
-    return CurrentPosition(this);
+    return standIn_->Position();
 }
 
 void LauncherWindow::MoveWindow(QPoint topLeft)
@@ -543,7 +547,7 @@ void LauncherWindow::ApplySkin(const QString &name, bool repaintBar)
 // rule needs it, the pointer.
 QPoint LauncherWindow::WindowPosition() const
 {
-    return pos();
+    return standIn_->Active() ? standIn_->Position() : pos();
 }
 
 QSize LauncherWindow::WindowSize() const
@@ -567,6 +571,8 @@ bool LauncherWindow::PointerOverWindow() const
     // inside does the window under the pointer need finding (more server
     // round trips).
     const QPoint pointer = x11::PointerPosition();
+    if (standIn_->Active())
+        return standIn_->PointerOver(pointer);
     if (!QRect(pos(), size()).contains(pointer))
         return false;
     return x11::TopLevelNameAt(pointer) == objectName();
@@ -574,7 +580,7 @@ bool LauncherWindow::PointerOverWindow() const
 
 void LauncherWindow::MoveWindowTo(QPoint topLeft)
 {
-    MoveWindow(topLeft);
+    standIn_->MoveTo(topLeft);
 }
 
 } // namespace tavrin

@@ -46,6 +46,7 @@ class BarEditor;
 class BarEntry;
 class ContextMenu;
 class DockController;
+class HidingStandIn;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -180,6 +181,9 @@ private:
     std::unique_ptr<TrayMenu> tray_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
+    // Stands in for the window hidden at an edge where the window manager
+    // refuses the hidden place.
+    std::unique_ptr<HidingStandIn> standIn_;
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
     bool stayOnTop_ = false;

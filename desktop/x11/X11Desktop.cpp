@@ -309,6 +309,64 @@ bool StaysOnTop(const QWidget *window)
     return window != nullptr && window->property(StayOnTopProperty).toBool();
 }
 
+namespace {
+
+// The child of the root window that holds `window` (its frame when a
+// window manager reparented it).
+::Window TopLevelAncestor(Display *display, ::Window window)
+{
+    const ::Window root = DefaultRootWindow(display);
+    for (;;) {
+        ::Window rootReturn = 0;
+        ::Window parent = 0;
+        ::Window *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) == 0)
+            return window;
+        const XPointer<::Window> freed(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
+// The frame of the topmost desktop-type window, or 0.
+::Window DesktopFrame(Display *display)
+{
+    const ::Window root = DefaultRootWindow(display);
+    const Atom type = Intern(display, "_NET_WM_WINDOW_TYPE");
+    const Atom desktop = Intern(display, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    const std::vector<::Window> stacking =
+        ReadProperty<::Window>(display, root, Intern(display, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+        const std::vector<Atom> types = ReadAtoms(display, *it, type);
+        if (std::find(types.begin(), types.end(), desktop) != types.end())
+            return TopLevelAncestor(display, *it);
+    }
+    return 0;
+}
+
+} // namespace
+
+void StackUnmanaged(QWidget *window, bool onTop)
+{
+    Display *display = XDisplay();
+    const ::Window native = window != nullptr ? ExistingNativeWindow(window) : 0;
+    if (display == nullptr || native == 0)
+        return;
+    if (onTop) {
+        XRaiseWindow(display, native);
+    } else if (const ::Window desktop = DesktopFrame(display); desktop != 0) {
+        XWindowChanges changes{};
+        changes.sibling = desktop;
+        changes.stack_mode = Above;
+        XConfigureWindow(display, native, CWSibling | CWStackMode, &changes);
+    } else {
+        XLowerWindow(display, native);
+    }
+    XFlush(display);
+}
+
 QRect WorkArea(const QWidget *window)
 {
     QScreen *screen = window != nullptr ? window->screen() : nullptr;

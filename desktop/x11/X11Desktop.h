@@ -41,6 +41,12 @@ void PrepareLauncherWindow(QWidget *window);
 void SetStayOnTop(QWidget *window, bool on);
 bool StaysOnTop(const QWidget *window);
 
+// Stacks a window the window manager does not manage (override-redirect)
+// the way the launcher window stands: above all others when `onTop`, else
+// at the bottom, just above the desktop's own window (a window of type
+// _NET_WM_WINDOW_TYPE_DESKTOP) when there is one.
+void StackUnmanaged(QWidget *window, bool onTop);
+
 // The work area (the screen less panels and docks) of the screen the
 // window is on, in logical pixels.
 QRect WorkArea(const QWidget *window);
