@@ -15,6 +15,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <memory>
@@ -347,6 +348,22 @@ namespace {
 }
 
 } // namespace
+
+void SetDeviceShape(QWidget *window, const QRegion &devicePixels)
+{
+    Display *display = XDisplay();
+    const ::Window native = window != nullptr ? NativeWindow(window) : 0;
+    if (display == nullptr || native == 0)
+        return;
+    std::vector<XRectangle> rectangles;
+    for (const QRect &r : devicePixels)
+        rectangles.push_back(XRectangle{static_cast<short>(r.x()), static_cast<short>(r.y()),
+                                        static_cast<unsigned short>(r.width()),
+                                        static_cast<unsigned short>(r.height())});
+    XShapeCombineRectangles(display, native, ShapeBounding, 0, 0, rectangles.data(),
+                            static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
+    XFlush(display);
+}
 
 void StackUnmanaged(QWidget *window, bool onTop)
 {

@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -40,6 +41,10 @@ void PrepareLauncherWindow(QWidget *window);
 // restores it at the next show.
 void SetStayOnTop(QWidget *window, bool on);
 bool StaysOnTop(const QWidget *window);
+
+// Cuts the window's X shape to `devicePixels`, a region in the server's
+// pixels (Qt's own mask is in logical pixels, its steps scaled up).
+void SetDeviceShape(QWidget *window, const QRegion &devicePixels);
 
 // Stacks a window the window manager does not manage (override-redirect)
 // the way the launcher window stands: above all others when `onTop`, else

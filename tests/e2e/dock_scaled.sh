@@ -59,7 +59,10 @@ expect_true() {
 # ---- the window's size, docked at the top ----
 LEFT=800
 folder="$DESKTOP_DIR/top"
-make_store "$folder" "$H" 0 "$LEFT" 1
+# The demo store, for the pictures of its entries in the screenshots.
+mkdir -p "$folder"
+sqlite3 "$folder/data.db" <"$TAVRIN_SOURCE_DIR/demo/demo.sql"
+sqlite3 "$folder/data.db" "update 设置 set 高度='$H', n1='0', n2='$LEFT', n4='1';"
 move_pointer "$(dev $((LEFT + 50)))" "$(dev 300)"
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map"
