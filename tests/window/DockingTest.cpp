@@ -256,6 +256,11 @@ struct MonitorsCase {
     std::optional<int> hoverLeft;
 };
 
+void PrintTo(const MonitorsCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class SeveralMonitorsTable : public ::testing::TestWithParam<MonitorsCase> {};
 
 // The edge, the hide tick's moves and the hovered tick's moves at once: a
