@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Docking at a high-DPI scale. DOCK_SCALE picks how the scale comes:
+#   xft120   Xft.dpi 120 (scale 1.25) on a 2400 x 1350 screen;
 #   xft144   Xft.dpi 144 (scale 1.5) on a 2880 x 1620 screen;
 #   factor2  QT_SCALE_FACTOR=2 on a 3840 x 2160 screen.
 # Both are 1920 x 1080 logical pixels, the unit of the store. The window is
@@ -10,6 +11,7 @@
 # next start puts it back there.
 set -euo pipefail
 case ${DOCK_SCALE:-xft144} in
+xft120) SCALE=1.25 DESKTOP_SCREEN_WIDTH=2400 DESKTOP_SCREEN_HEIGHT=1350 ;;
 xft144) SCALE=1.5 DESKTOP_SCREEN_WIDTH=2880 DESKTOP_SCREEN_HEIGHT=1620 ;;
 factor2) SCALE=2 DESKTOP_SCREEN_WIDTH=3840 DESKTOP_SCREEN_HEIGHT=2160 ;;
 *) echo "unknown DOCK_SCALE $DOCK_SCALE" >&2; exit 1 ;;
@@ -19,6 +21,7 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
 desktop_start
 shots=$(screenshots_dir)
 case $DOCK_SCALE in
+xft120) echo "Xft.dpi: 120" | xrdb -merge ;;
 xft144) echo "Xft.dpi: 144" | xrdb -merge ;;
 factor2) export QT_SCALE_FACTOR=2 ;;
 esac
@@ -50,6 +53,14 @@ is_hidden_at_right() {
     local x y w h
     read -r x y w h < <(win_geometry "$1")
     ((y == $2 && SCREEN_W - x >= 3 && SCREEN_W - x <= $(dev 4) + 1))
+}
+
+# is_shown_at_right ID Y: at Y, its right edge on the screen's (to a pixel
+# of rounding: 1746 logical pixels are 2182.5 device ones at 1.25).
+is_shown_at_right() {
+    local x y w h
+    read -r x y w h < <(win_geometry "$1")
+    ((y == $2)) && near $((x + w)) "$SCREEN_W"
 }
 
 expect_true() {
@@ -108,8 +119,7 @@ id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map at the 
 expect_true "the pointer away: hidden at the right" is_hidden_at_right "$id" "$(dev $TOP)"
 screenshot "$shots/dock-scaled-$DOCK_SCALE-right-hidden.png"
 move_pointer $((SCREEN_W - 1)) "$(dev $((TOP + 100)))"
-read -r _ _ w h < <(win_geometry "$id")
-expect_geometry "$id" "$((SCREEN_W - w)) $(dev $TOP) $w $h" "the pointer on the right strip: shown"
+expect_true "the pointer on the right strip: shown" is_shown_at_right "$id" "$(dev $TOP)"
 move_pointer 300 "$(dev 700)"
 expect_true "the pointer away again: hidden at the right" is_hidden_at_right "$id" "$(dev $TOP)"
 stop_tavrin
