@@ -46,8 +46,10 @@ move_pointer 300 700
 expect_geometry "$id" "$hidden" "the pointer away again: hidden"
 
 # ---- RIGHT goes away: the window comes onto LEFT ----
+removed=$(ms_now)
 xrandr --delmonitor RIGHT >/dev/null
 expect_geometry "$id" "$((1920 - W - 20)) 300 $W $H" "RIGHT removed: the window on LEFT"
+echo "dock_monitors: on LEFT $(($(ms_now) - removed)) ms after RIGHT was removed" >&2
 screenshot "$shots/dock-monitors-removed.png"
 stop_tavrin
 
