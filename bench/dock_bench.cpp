@@ -5,6 +5,8 @@
 // is back in view is taken. Prints min / median / max of both next to the
 // intended bounds (hide 100-200 ms, back within 100 ms).
 //
+// Works in device pixels and at any scale up to 2.
+//
 // usage: dock_bench WINDOW_TITLE [TRIALS]   (the window must be docked at
 // the top or at the right edge of the screen; TRIALS defaults to 30)
 
@@ -96,7 +98,12 @@ int main(int argc, char **argv)
     }
     const int w = first.w;
     const int h = first.h;
-    auto hidden = [&](const Box &b) { return atTop ? b.y == 3 - h : b.x == screenWidth - 4; };
+    // Hidden: a strip of 3 rows or 4 columns left on the screen, that many
+    // logical pixels at a high-DPI scale (up to 2: 6 and 8 device pixels).
+    auto hidden = [&](const Box &b) {
+        const int strip = atTop ? b.y + h : screenWidth - b.x;
+        return atTop ? b.y < 0 && strip >= 3 && strip <= 6 : strip >= 4 && strip <= 8;
+    };
     auto inView = [&](const Box &b) { return atTop ? b.y == 0 : b.x == screenWidth - w; };
     auto stripPoint = [&](const Box &b) {
         return atTop ? std::make_pair(b.x + w / 2, 1) : std::make_pair(screenWidth - 2, b.y + h / 2);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Auto-hide timing of the launcher on the test desktop, docked at the top
-# and then at the right edge (positions set in the store before start).
+# and then at the right edge (positions set in the store before start), at
+# scale 1 and then at scale 1.5.
 #
 # usage: bench/dock_bench.sh BUILD_DIR [TRIALS]   (TRIALS defaults to 30)
 set -u
@@ -34,4 +35,14 @@ measure() {
     return $status
 }
 
-measure top 0 800 && measure right 300 $((DESKTOP_SCREEN_WIDTH - 174))
+measure top 0 800 && measure right 300 $((1920 - 174)) || exit 1
+desktop_stop
+
+# The same at scale 1.5 (Xft.dpi 144): a 2880 x 1620 screen, 1920 x 1080
+# logical pixels as the store counts them.
+DESKTOP_SCREEN_WIDTH=2880
+DESKTOP_SCREEN_HEIGHT=1620
+desktop_start
+echo "Xft.dpi: 144" | xrdb -merge
+echo "== scale 1.5 (Xft.dpi 144)"
+measure top 0 800 && measure right 300 $((1920 - 174))

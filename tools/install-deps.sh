@@ -16,6 +16,8 @@ packages=(
   xterm x11-apps sqlite3
   # the test desktop
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+  # other window managers the docking tests run under
+  icewm xfwm4
   # a Wayland session: with the Qt Wayland plugin there, the launcher must
   # still choose XWayland itself
   qt6-wayland

@@ -37,6 +37,15 @@ void DockController::WindowMoved()
         hoverTimer_->start();
 }
 
+void DockController::MonitorsChanged()
+{
+    const WindowBox window = Box();
+    const MonitorLayout layout = Layout(window);
+    if (!ReachableOnScreen(window, layout.Monitors))
+        Apply(window, ShowCommandMoves(window, layout.Monitor));
+    WindowMoved();
+}
+
 void DockController::Stop()
 {
     hoverTimer_->stop();
@@ -60,6 +69,11 @@ WindowBox DockController::Box() const
     return WindowBox{p.x(), p.y(), size.width(), size.height()};
 }
 
+MonitorLayout DockController::Layout(const WindowBox &window) const
+{
+    return LayoutFor(window, desktop_.Monitors(), desktop_.PrimaryMonitor());
+}
+
 // Setting a coordinate to the value it has moves nothing, so the ticks ask
 // the window system nothing more for a window that is already in place.
 void DockController::Apply(const WindowBox &window, const WindowMoves &moves)
@@ -72,9 +86,8 @@ void DockController::Apply(const WindowBox &window, const WindowMoves &moves)
 
 void DockController::ShowCommand()
 {
-    const QSize screen = desktop_.PrimaryScreenSize();
     const WindowBox window = Box();
-    Apply(window, ShowCommandMoves(window, screen.width(), screen.height()));
+    Apply(window, ShowCommandMoves(window, Layout(window).Monitor));
     Stop();
     heldByShow_ = true;
 }
@@ -84,15 +97,15 @@ void DockController::HideCommand()
     const WindowBox window = Box();
     hideTimer_->stop();
     heldByShow_ = false;
-    Apply(window, HideTick(window, desktop_.PrimaryScreenSize().width()));
+    Apply(window, HideTick(window, Layout(window)));
     WindowMoved();
 }
 
 void DockController::OnHoverTick()
 {
     const WindowBox window = Box();
-    const int screenWidth = desktop_.PrimaryScreenSize().width();
-    if (!HoverTickNeedsPointer(window, screenWidth)) {
+    const MonitorLayout layout = Layout(window);
+    if (!HoverTickNeedsPointer(window, layout)) {
         // Floating: the ticks have nothing to do until the window moves or
         // the screen changes, and the window then resumes them. An idle
         // floating window wakes nothing.
@@ -100,13 +113,13 @@ void DockController::OnHoverTick()
         return;
     }
     const bool hovered = desktop_.PointerOverWindow();
-    if (!hovered && !HideMoves(window, screenWidth)) {
+    if (!hovered && !HideMoves(window, layout)) {
         // Hidden, the pointer away: nothing to do until the pointer enters
         // the window's strip on the screen edge, which resumes the ticks.
         Stop();
         return;
     }
-    const TickResult result = HoverTick(window, screenWidth, hovered);
+    const TickResult result = HoverTick(window, layout, hovered);
     if (result.HideTimer == TimerCommand::Stop)
         hideTimer_->stop();
     // A restart would postpone the hide for as long as the ticks come.
@@ -120,15 +133,15 @@ bool DockController::Moves(const WindowBox &window, const WindowMoves &moves)
     return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
 }
 
-bool DockController::HideMoves(const WindowBox &window, int screenWidth)
+bool DockController::HideMoves(const WindowBox &window, const MonitorLayout &layout)
 {
-    return Moves(window, HideTick(window, screenWidth));
+    return Moves(window, HideTick(window, layout));
 }
 
 void DockController::OnHideTick()
 {
     const WindowBox window = Box();
-    const WindowMoves moves = HideTick(window, desktop_.PrimaryScreenSize().width());
+    const WindowMoves moves = HideTick(window, Layout(window));
     // In its hidden place (or floating) the window has nothing left to hide:
     // the hover tick starts the timer again when the window is in view and
     // the pointer has left it.

@@ -40,6 +40,10 @@ public:
     // The window moved or the screen changed: the ticks resume, unless the
     // Show command holds them until the pointer comes by.
     void WindowMoved();
+    // A monitor came, went or changed: a window left off every monitor is
+    // brought onto the nearest one the way the Show command places it, and
+    // the ticks resume.
+    void MonitorsChanged();
     // The tray's Show command: brings a hidden window back to its docked
     // place and stops both timers until the pointer comes by again.
     void ShowCommand();
@@ -57,10 +61,11 @@ public:
 
 private:
     WindowBox Box() const;
+    MonitorLayout Layout(const WindowBox &window) const;
     // Whether the moves change the window's place; whether the hide tick
     // would move it.
     static bool Moves(const WindowBox &window, const WindowMoves &moves);
-    static bool HideMoves(const WindowBox &window, int screenWidth);
+    static bool HideMoves(const WindowBox &window, const MonitorLayout &layout);
     void Apply(const WindowBox &window, const WindowMoves &moves);
 
     DockDesktop &desktop_;

@@ -5,7 +5,10 @@
 // plain values.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+#include <vector>
 
 namespace tavrin {
 
@@ -13,10 +16,13 @@ class DockDesktop {
 public:
     virtual ~DockDesktop() = default;
 
-    // The window's top-left corner and size as the window system has them.
+    // The window's top-left corner and size as the window system has them,
+    // in logical pixels like everything here.
     virtual QPoint WindowPosition() const = 0;
     virtual QSize WindowSize() const = 0;
-    virtual QSize PrimaryScreenSize() const = 0;
+    // Every monitor of the desktop, and the primary one.
+    virtual std::vector<QRect> Monitors() const = 0;
+    virtual QRect PrimaryMonitor() const = 0;
     // Whether the top-level window under the pointer is the launcher.
     virtual bool PointerOverWindow() const = 0;
     // Moves the window (through the snapping rule).

@@ -5,6 +5,7 @@
 #include "DefaultLook.h"
 #include "DockController.h"
 #include "LauncherShortcut.h"
+#include "HidingStandIn.h"
 #include "StoreFileWatch.h"
 #include "TrayMenu.h"
 #include "WindowFrame.h"
@@ -50,6 +51,11 @@ LauncherWindow::LauncherWindow()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFont(CjkFont());
     resize(InitialWidth, InitialHeight);
+    // At a fractional scale Qt asks the window manager for resize steps of
+    // the rounded ratio (2 device pixels at 1.5) counted from the base
+    // size; from a base of the window's own width the manager keeps all of
+    // it (261 device pixels at 1.5, not 260).
+    setBaseSize(InitialWidth, 0);
     move(InitialLeft, InitialTop);
 
     storeWatch_ = new StoreFileWatch(
@@ -57,6 +63,7 @@ LauncherWindow::LauncherWindow()
 
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
+    standIn_ = std::make_unique<HidingStandIn>(*this, [this] { dock_->ResumeDocking(); });
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
@@ -119,16 +126,23 @@ void LauncherWindow::WireParts()
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
     dock_->ResumeDocking();
-    // A screen of another size may put the window at its right edge.
-    const auto watchScreen = [this](QScreen *screen) {
-        if (screen != nullptr)
-            connect(screen, &QScreen::geometryChanged, this, [this] { dock_->WindowMoved(); });
+    // A monitor that comes, goes or changes may put the window at an edge,
+    // or leave it off every monitor.
+    const auto monitorsChanged = [this] { Guarded([this] { dock_->MonitorsChanged(); }); };
+    const auto watchScreen = [this, monitorsChanged](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, monitorsChanged);
     };
-    watchScreen(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, watchScreen](QScreen *screen) {
+    for (QScreen *screen : QGuiApplication::screens())
         watchScreen(screen);
-        dock_->WindowMoved();
+    connect(qApp, &QGuiApplication::screenAdded, this, [watchScreen, monitorsChanged](QScreen *screen) {
+        watchScreen(screen);
+        monitorsChanged();
     });
+    // Qt moves the window to another screen object after this signal; the
+    // look comes once that is done.
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            [this, monitorsChanged] { QTimer::singleShot(0, this, monitorsChanged); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, monitorsChanged);
 
     tray_->OnShow = guarded([this] { ShowFromTray(); });
     tray_->OnHide = guarded([this] { HideToTray(); });
@@ -176,11 +190,11 @@ void LauncherWindow::SetUpFromStore()
 void LauncherWindow::MoveToDefaultPlaceIfUnreachable()
 {
     const QPoint position = WindowPos();
-    const QSize screen = PrimaryScreenSize();
-    if (ReachableOnScreen(WindowBox{position.x(), position.y(), width(), height()}, screen.width(), screen.height()))
+    if (ReachableOnScreen(WindowBox{position.x(), position.y(), width(), height()}, Monitors()))
         return;
-    SetWindowTop(DefaultTop);
-    SetWindowLeft(screen.width() - width() - DefaultRightGap);
+    const QRect primary = PrimaryMonitor();
+    SetWindowTop(primary.y() + DefaultTop);
+    SetWindowLeft(primary.x() + primary.width() - width() - DefaultRightGap);
 }
 
 // The whole bar is read again inside one read transaction: the store is
@@ -304,6 +318,7 @@ void LauncherWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     dock_->Stop();
+    standIn_->Dismiss();
     tray_->HideIcon();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -397,8 +412,8 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
 
 void LauncherWindow::ShowFromTray()
 {
-    const ViewOrigin origin =
-        OriginOf(isVisible(), WindowBox{pos().x(), pos().y(), width(), height()}, PrimaryScreenSize().width());
+    const WindowBox box{pos().x(), pos().y(), width(), height()};
+    const ViewOrigin origin = OriginOf(isVisible(), box, LayoutFor(box, Monitors(), PrimaryMonitor()));
     // A window already in view keeps the way back it came by.
     if (origin != ViewOrigin::View)
         viewOrigin_ = origin;
@@ -424,7 +439,7 @@ void LauncherWindow::ToggleView()
     state.shown = isVisible();
     state.focused = state.shown && x11::HasInputFocus(this);
     state.box = WindowBox{pos().x(), pos().y(), width(), height()};
-    state.screenWidth = PrimaryScreenSize().width();
+    state.layout = LayoutFor(state.box, Monitors(), PrimaryMonitor());
     state.trayAvailable = TrayAvailable();
     state.origin = viewOrigin_;
     switch (ToggleActionFor(state)) {
@@ -451,6 +466,7 @@ void LauncherWindow::HideToTray()
     // stays where it is.
     if (!TrayAvailable())
         return;
+    standIn_->Dismiss();
     hide();
 }
 
@@ -511,7 +527,7 @@ QString LauncherWindow::Title() const
 
 QPoint LauncherWindow::WindowPos() const
 {
-    return CurrentPosition(this);
+    return standIn_->Position();
 }
 
 void LauncherWindow::MoveWindow(QPoint topLeft)
@@ -555,9 +571,11 @@ int LauncherWindow::WindowWidth() const
     return width();
 }
 
+// The default place is measured from the primary monitor's right edge.
 int LauncherWindow::PrimaryScreenWidth() const
 {
-    return PrimaryScreenSize().width();
+    const QRect primary = PrimaryMonitor();
+    return primary.x() + primary.width();
 }
 
 void LauncherWindow::RemoveContextMenu()
@@ -590,7 +608,7 @@ void LauncherWindow::ApplySkin(const QString &name, bool repaintBar)
 // rule needs it, the pointer.
 QPoint LauncherWindow::WindowPosition() const
 {
-    return pos();
+    return standIn_->Active() ? standIn_->Position() : pos();
 }
 
 QSize LauncherWindow::WindowSize() const
@@ -598,9 +616,14 @@ QSize LauncherWindow::WindowSize() const
     return size();
 }
 
-QSize LauncherWindow::PrimaryScreenSize() const
+std::vector<QRect> LauncherWindow::Monitors() const
 {
-    return x11::PrimaryScreenSize();
+    return x11::Monitors();
+}
+
+QRect LauncherWindow::PrimaryMonitor() const
+{
+    return x11::PrimaryMonitor();
 }
 
 bool LauncherWindow::PointerOverWindow() const
@@ -609,6 +632,8 @@ bool LauncherWindow::PointerOverWindow() const
     // inside does the window under the pointer need finding (more server
     // round trips).
     const QPoint pointer = x11::PointerPosition();
+    if (standIn_->Active())
+        return standIn_->PointerOver(pointer);
     if (!QRect(pos(), size()).contains(pointer))
         return false;
     return x11::TopLevelNameAt(pointer) == objectName();
@@ -616,7 +641,7 @@ bool LauncherWindow::PointerOverWindow() const
 
 void LauncherWindow::MoveWindowTo(QPoint topLeft)
 {
-    MoveWindow(topLeft);
+    standIn_->MoveTo(topLeft);
 }
 
 } // namespace tavrin

@@ -48,6 +48,7 @@ class BarEntry;
 class ContextMenu;
 class DockController;
 class LauncherShortcut;
+class HidingStandIn;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -177,7 +178,8 @@ private:
     // DockDesktop
     QPoint WindowPosition() const override;
     QSize WindowSize() const override;
-    QSize PrimaryScreenSize() const override;
+    std::vector<QRect> Monitors() const override;
+    QRect PrimaryMonitor() const override;
     bool PointerOverWindow() const override;
     void MoveWindowTo(QPoint topLeft) override;
 
@@ -192,6 +194,9 @@ private:
     std::unique_ptr<TrayMenu> tray_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
+    // Stands in for the window hidden at an edge where the window manager
+    // refuses the hidden place.
+    std::unique_ptr<HidingStandIn> standIn_;
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
     std::unique_ptr<LauncherShortcut> shortcut_;

@@ -1,38 +1,139 @@
 #include "docking/Docking.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace tavrin {
 
 namespace {
 
-// How far the window's right edge lies past the screen's right edge
-// (negative when short of it).
-int RightOvershoot(const WindowBox &window, int screenWidth)
+// The edges as the first pixel outside the rectangle (QRect::right() and
+// bottom() are one short of that).
+int RightOf(const QRect &r)
 {
-    return window.Left + window.Width - screenWidth;
+    return r.x() + r.width();
+}
+
+int BottomOf(const QRect &r)
+{
+    return r.y() + r.height();
+}
+
+QRect RectOf(const WindowBox &window)
+{
+    return QRect(window.Left, window.Top, window.Width, window.Height);
+}
+
+// How far the window's right edge lies past the monitor's right edge
+// (negative when short of it).
+int RightOvershoot(const WindowBox &window, const QRect &monitor)
+{
+    return window.Left + window.Width - RightOf(monitor);
+}
+
+bool AnyMonitorMeets(const MonitorLayout &layout, const QRect &area)
+{
+    return std::any_of(layout.Monitors.begin(), layout.Monitors.end(),
+                       [&](const QRect &monitor) { return monitor.intersects(area); });
+}
+
+// How far "above" and "to the right" reach. Scaled monitors keep their
+// corners in logical pixels, so two monitors that touch in device pixels
+// may have a gap between them in logical ones: a neighbour counts wherever
+// it lies beyond the edge, not only when it touches it.
+constexpr int Beyond = 1 << 24;
+
+// Whether no monitor lies above the part of the monitor's top edge under
+// the window's columns.
+bool TopEdgeIsOuter(const WindowBox &window, const MonitorLayout &layout)
+{
+    const QRect &m = layout.Monitor;
+    const int from = std::max(window.Left, m.x());
+    const int to = std::min(window.Left + window.Width, RightOf(m));
+    return to <= from || !AnyMonitorMeets(layout, QRect(from, m.y() - Beyond, to - from, Beyond));
+}
+
+// Whether no monitor lies right of the part of the monitor's right edge
+// beside the window's rows.
+bool RightEdgeIsOuter(const WindowBox &window, const MonitorLayout &layout)
+{
+    const QRect &m = layout.Monitor;
+    const int from = std::max(window.Top, m.y());
+    const int to = std::min(window.Top + window.Height, BottomOf(m));
+    return to <= from || !AnyMonitorMeets(layout, QRect(RightOf(m), from, Beyond, to - from));
+}
+
+// Distance between two rectangles (0 when they meet), for the nearest
+// monitor of a window off all of them.
+long long Distance(const QRect &a, const QRect &b)
+{
+    const long long dx = std::max({0, a.x() - RightOf(b), b.x() - RightOf(a)});
+    const long long dy = std::max({0, a.y() - BottomOf(b), b.y() - BottomOf(a)});
+    return dx * dx + dy * dy;
 }
 
 } // namespace
 
-DockEdge DockEdgeOf(const WindowBox &window, int screenWidth)
+QRect MonitorOf(const WindowBox &window, const std::vector<QRect> &monitors, QRect primary)
 {
-    if (window.Top <= TopDockLimit)
+    const QRect box = RectOf(window);
+    const QRect *best = nullptr;
+    long long bestArea = 0;
+    for (const QRect &monitor : monitors) {
+        const QRect common = monitor.intersected(box);
+        const long long area = static_cast<long long>(common.width()) * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = &monitor;
+        }
+    }
+    if (best != nullptr)
+        return *best;
+    long long nearest = LLONG_MAX;
+    for (const QRect &monitor : monitors) {
+        const long long distance = Distance(monitor, box);
+        if (distance < nearest) {
+            nearest = distance;
+            best = &monitor;
+        }
+    }
+    return best != nullptr ? *best : primary;
+}
+
+MonitorLayout LayoutFor(const WindowBox &window, const std::vector<QRect> &monitors, QRect primary)
+{
+    MonitorLayout layout{MonitorOf(window, monitors, primary), monitors};
+    if (layout.Monitors.empty())
+        layout.Monitors.push_back(layout.Monitor);
+    return layout;
+}
+
+MonitorLayout SingleMonitor(int width, int height)
+{
+    const QRect screen(0, 0, width, height);
+    return MonitorLayout{screen, {screen}};
+}
+
+DockEdge DockEdgeOf(const WindowBox &window, const MonitorLayout &layout)
+{
+    const QRect &m = layout.Monitor;
+    if (window.Top <= m.y() + TopDockLimit && TopEdgeIsOuter(window, layout))
         return DockEdge::Top;
-    if (RightOvershoot(window, screenWidth) >= 0)
+    if (RightOvershoot(window, m) >= 0 && RightEdgeIsOuter(window, layout))
         return DockEdge::Right;
     return DockEdge::None;
 }
 
-bool HoverTickNeedsPointer(const WindowBox &window, int screenWidth)
+bool HoverTickNeedsPointer(const WindowBox &window, const MonitorLayout &layout)
 {
-    return DockEdgeOf(window, screenWidth) != DockEdge::None;
+    return DockEdgeOf(window, layout) != DockEdge::None;
 }
 
-TickResult HoverTick(const WindowBox &window, int screenWidth, bool hovered)
+TickResult HoverTick(const WindowBox &window, const MonitorLayout &layout, bool hovered)
 {
     TickResult result;
-    const DockEdge edge = DockEdgeOf(window, screenWidth);
+    const DockEdge edge = DockEdgeOf(window, layout);
     if (edge == DockEdge::None)
         return result;
     if (!hovered) {
@@ -41,38 +142,41 @@ TickResult HoverTick(const WindowBox &window, int screenWidth, bool hovered)
     }
     result.HideTimer = TimerCommand::Stop;
     if (edge == DockEdge::Top)
-        result.Moves.NewTop = 0;
+        result.Moves.NewTop = layout.Monitor.y();
     else
-        result.Moves.NewLeft = screenWidth - window.Width;
+        result.Moves.NewLeft = RightOf(layout.Monitor) - window.Width;
     return result;
 }
 
-WindowMoves HideTick(const WindowBox &window, int screenWidth)
+WindowMoves HideTick(const WindowBox &window, const MonitorLayout &layout)
 {
+    const QRect &m = layout.Monitor;
     WindowMoves moves;
-    if (window.Top <= HideUpwardLimit) {
-        moves.NewTop = TopStrip - window.Height;
-        if (window.Left + window.Width > screenWidth)
-            moves.NewLeft = screenWidth - window.Width;
+    if (window.Top <= m.y() + HideUpwardLimit && TopEdgeIsOuter(window, layout)) {
+        moves.NewTop = m.y() + TopStrip - window.Height;
+        if (RightOvershoot(window, m) > 0 && RightEdgeIsOuter(window, layout))
+            moves.NewLeft = RightOf(m) - window.Width;
         return moves;
     }
-    if (RightOvershoot(window, screenWidth) >= HideRightLimit)
-        moves.NewLeft = screenWidth - RightStrip;
+    if (RightOvershoot(window, m) >= HideRightLimit && RightEdgeIsOuter(window, layout))
+        moves.NewLeft = RightOf(m) - RightStrip;
     return moves;
 }
 
-WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int screenHeight)
+WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor)
 {
+    const int right = RightOf(monitor);
+    const int bottom = BottomOf(monitor);
     int top = window.Top;
     int left = window.Left;
-    if (top < 0 || top > screenHeight)
-        top = 2;
-    if (left > screenWidth - 10)
-        left = screenWidth - window.Width - 20;
-    // Whatever the two rules leave off the screen comes onto it: the Show
+    if (top < monitor.y() || top > bottom)
+        top = monitor.y() + 2;
+    if (left > right - 10)
+        left = right - window.Width - 20;
+    // Whatever the two rules leave off the monitor comes onto it: the Show
     // command never leaves the window where the pointer cannot reach it.
-    top = std::clamp(top, 0, std::max(0, screenHeight - window.Height));
-    left = std::clamp(left, 0, std::max(0, screenWidth - window.Width));
+    top = std::clamp(top, monitor.y(), std::max(monitor.y(), bottom - window.Height));
+    left = std::clamp(left, monitor.x(), std::max(monitor.x(), right - window.Width));
     WindowMoves moves;
     if (top != window.Top)
         moves.NewTop = top;
@@ -81,11 +185,10 @@ WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int scree
     return moves;
 }
 
-bool ReachableOnScreen(const WindowBox &window, int screenWidth, int screenHeight)
+bool ReachableOnScreen(const WindowBox &window, const std::vector<QRect> &monitors)
 {
-    const bool acrossColumns = window.Left < screenWidth && window.Left + window.Width > 0;
-    const bool acrossRows = window.Top < screenHeight && window.Top + window.Height > 0;
-    return acrossColumns && acrossRows;
+    const QRect box = RectOf(window);
+    return std::any_of(monitors.begin(), monitors.end(), [&](const QRect &monitor) { return monitor.intersects(box); });
 }
 
 } // namespace tavrin

@@ -1,11 +1,23 @@
 #pragma once
 
 // Edge docking and auto-hide, as decisions over plain numbers: the window's
-// position and size, the primary screen's size and whether the pointer is
+// position and size, the monitors of the desktop and whether the pointer is
 // over the window. The caller reads those from the desktop, applies the
 // moves (each through the snapping rule) and drives the two timers.
+//
+// All numbers are in one unit, the toolkit's logical pixels, whatever the
+// scale of the screen; the caller converts where it reads or writes device
+// pixels.
+//
+// The dock edges are those of the monitor the window stands on, and only
+// its outer ones: a top edge where no monitor lies above that part of the
+// edge, a right edge where no monitor lies to the right of that part of it.
+// At an inner edge between two monitors the window floats.
+
+#include <QRect>
 
 #include <optional>
+#include <vector>
 
 namespace tavrin {
 
@@ -15,6 +27,13 @@ struct WindowBox {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+};
+
+// The monitors as the rules see them: the one the window stands on (see
+// MonitorOf) and all of them, that one included.
+struct MonitorLayout {
+    QRect Monitor;
+    std::vector<QRect> Monitors;
 };
 
 enum class DockEdge { None, Top, Right };
@@ -42,37 +61,50 @@ inline constexpr int TopStrip = 3;              // rows left on screen when hidd
 inline constexpr int RightStrip = 4;            // columns left on screen when hidden at the right
 inline constexpr int DockTimerIntervalMs = 100; // interval of both timers
 
+// The monitor the window stands on: the one that has the most of it; when
+// none has any part of it, the nearest one; `primary` when the list is
+// empty.
+QRect MonitorOf(const WindowBox &window, const std::vector<QRect> &monitors, QRect primary);
+
+// The layout for the window: its monitor (MonitorOf) and the list.
+MonitorLayout LayoutFor(const WindowBox &window, const std::vector<QRect> &monitors, QRect primary);
+
+// A layout of one monitor at (0, 0).
+MonitorLayout SingleMonitor(int width, int height);
+
 // The edge the window is docked at, derived from its position alone:
-// Top when Top <= 3 (negative included), else Right when its right edge
-// reaches or passes the screen's right edge, else None.
-DockEdge DockEdgeOf(const WindowBox &window, int screenWidth);
+// Top when Top <= monitor top + 3 (above it included) and that top edge is
+// outer, else Right when its right edge reaches or passes the monitor's
+// right edge and that edge is outer, else None.
+DockEdge DockEdgeOf(const WindowBox &window, const MonitorLayout &layout);
 
 // The hover tick's first step: only a docked window needs the pointer
 // read and the hit test.
-bool HoverTickNeedsPointer(const WindowBox &window, int screenWidth);
+bool HoverTickNeedsPointer(const WindowBox &window, const MonitorLayout &layout);
 
 // The hover tick (hover timer). `hovered` is looked at only when the window is
-// docked: then a hovered window is brought into view (Top 0 at the top
-// edge, Left = ScreenWidth - Width at the right edge) and the hide timer
-// stopped; an unhovered one stays where it is and the hide timer starts.
-// A floating window gets nothing.
-TickResult HoverTick(const WindowBox &window, int screenWidth, bool hovered);
+// docked: then a hovered window is brought into view (Top = monitor top at
+// the top edge, Left = monitor right - Width at the right edge) and the hide
+// timer stopped; an unhovered one stays where it is and the hide timer
+// starts. A floating window gets nothing.
+TickResult HoverTick(const WindowBox &window, const MonitorLayout &layout, bool hovered);
 
 // The hide tick (hide timer): the hidden position of the window. Never stops
-// its own timer.
-WindowMoves HideTick(const WindowBox &window, int screenWidth);
+// its own timer. Nothing hides at an inner edge.
+WindowMoves HideTick(const WindowBox &window, const MonitorLayout &layout);
 
-// The position corrections of the Show command: a window above or below
-// the screen comes to Top 2, one past ScreenWidth - 10 to 20 pixels short
-// of the right edge; then whatever still lies off the screen is brought
-// onto it, so the whole window is in view (a window taller or wider than
-// the screen keeps its top or left edge at 0).
-WindowMoves ShowCommandMoves(const WindowBox &window, int screenWidth, int screenHeight);
+// The position corrections of the Show command on `monitor`: a window above
+// or below it comes to 2 below its top, one past its right edge - 10 to 20
+// pixels short of that edge; then whatever still lies off the monitor is
+// brought onto it, so the whole window is in view (a window taller or
+// wider than the monitor keeps its top or left edge on the monitor's).
+WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor);
 
-// Whether some part of the window lies on the screen, so that the pointer
+// Whether some part of the window lies on some monitor, so that the pointer
 // can reach it. The hidden places at the top and right edges keep a strip
-// on the screen and are reachable; a saved place that is not is replaced
-// by the default place at start-up.
-bool ReachableOnScreen(const WindowBox &window, int screenWidth, int screenHeight);
+// on the monitor and are reachable; a saved place that is not is replaced
+// by the default place at start-up, and a window left off every monitor
+// when one goes away is brought onto another.
+bool ReachableOnScreen(const WindowBox &window, const std::vector<QRect> &monitors);
 
 } // namespace tavrin

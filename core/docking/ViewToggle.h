@@ -20,17 +20,17 @@ struct ViewState {
     bool shown = false;   // mapped (not hidden to the tray)
     bool focused = false; // holds the keyboard focus
     WindowBox box;
-    int screenWidth = 0;
+    MonitorLayout layout; // the monitors, the window's own first
     bool trayAvailable = false;
     ViewOrigin origin = ViewOrigin::View;
 };
 
 // A docked window standing in its hidden place (the hide tick would not
 // move it).
-bool HiddenAtEdge(const WindowBox &window, int screenWidth);
+bool HiddenAtEdge(const WindowBox &window, const MonitorLayout &layout);
 
 // Where a window is now, as the origin of bringing it into view.
-ViewOrigin OriginOf(bool shown, const WindowBox &window, int screenWidth);
+ViewOrigin OriginOf(bool shown, const WindowBox &window, const MonitorLayout &layout);
 
 ToggleAction ToggleActionFor(const ViewState &state);
 

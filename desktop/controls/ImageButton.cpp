@@ -59,6 +59,8 @@ void ImageButton::paintEvent(QPaintEvent * /*event*/)
     if (picture.isNull())
         return;
     QPainter painter(this);
+    // At a high-DPI scale the picture is scaled: smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     painter.drawImage(QPoint(0, 0), picture);
 }
 

@@ -32,6 +32,8 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    // At a high-DPI scale the picture is scaled as well: smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(rect(), m_picture);

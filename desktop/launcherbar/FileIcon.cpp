@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
@@ -61,7 +62,9 @@ std::optional<QImage> Render(const QIcon &icon)
     if (icon.isNull())
         return std::nullopt;
     const QSize size(FileIconSize, FileIconSize);
-    QImage picture = FitPicture(icon.pixmap(size, 1.0).toImage(), size);
+    // At the screens' pixel ratio: sharp on a high-DPI screen.
+    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    QImage picture = FitPicture(icon.pixmap(size, ratio).toImage(), size);
     if (picture.isNull())
         return std::nullopt;
     return picture;
@@ -103,13 +106,17 @@ std::optional<QImage> DecodeIcon(const std::vector<std::uint8_t> &bytes)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(MaxIconDecodeMegabytes);
     const QSize shown(FileIconSize, FileIconSize);
+    // Decoded for the screens' pixel ratio, like the theme's icons.
+    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    const QSize pixels = (QSizeF(shown) * ratio).toSize();
     const QSize stored = reader.size();
     if (stored.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)
-        && (stored.width() > shown.width() || stored.height() > shown.height()))
-        reader.setScaledSize(stored.scaled(shown, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+        && (stored.width() > pixels.width() || stored.height() > pixels.height()))
+        reader.setScaledSize(stored.scaled(pixels, Qt::KeepAspectRatio));
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
+    image.setDevicePixelRatio(ratio);
     QImage picture = FitPicture(image, shown);
     if (picture.isNull())
         return std::nullopt;

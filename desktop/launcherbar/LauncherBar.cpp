@@ -399,6 +399,8 @@ void LauncherBar::paintEvent(QPaintEvent *event)
     // Only what meets the area asked for is painted: with thousands of
     // headers most of them lie below the bar's bottom edge.
     QPainter painter(this);
+    // At a high-DPI scale the skin's pictures are scaled: smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     const QRect area = event->rect();
     const Layout &layout = CurrentLayout();
     if (layout.active >= 0)

@@ -1,5 +1,6 @@
 #include "pictures/ImageList.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -9,15 +10,21 @@ QImage FitPicture(const QImage &picture, QSize size)
 {
     if (picture.isNull() || size.isEmpty())
         return QImage();
-    if (picture.size() == size && picture.format() == QImage::Format_ARGB32_Premultiplied)
+    // A picture made for a high-DPI screen keeps its pixels: it is fitted
+    // to `size` times its ratio and keeps the ratio.
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize pixels = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    if (picture.size() == pixels && picture.format() == QImage::Format_ARGB32_Premultiplied)
         return picture;
-    QImage fitted(size, QImage::Format_ARGB32_Premultiplied);
+    QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
     fitted.fill(Qt::transparent);
-    const QImage source =
-        picture.size() == size ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage source =
+        picture.size() == pixels ? picture : picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    source.setDevicePixelRatio(1.0);
     QPainter painter(&fitted);
-    painter.drawImage(QPoint((size.width() - source.width()) / 2, (size.height() - source.height()) / 2), source);
+    painter.drawImage(QPoint((pixels.width() - source.width()) / 2, (pixels.height() - source.height()) / 2), source);
     painter.end();
+    fitted.setDevicePixelRatio(ratio);
     return fitted;
 }
 
@@ -42,7 +49,9 @@ int ImageList::AddIcon(const QIcon &icon)
 {
     if (icon.isNull())
         return -1;
-    return AddIcon(icon.pixmap(size_, 1.0).toImage());
+    // Taken at the screens' pixel ratio, so that a high-DPI screen shows
+    // the icon's own pixels rather than a small bitmap scaled up.
+    return AddIcon(icon.pixmap(size_, qApp != nullptr ? qApp->devicePixelRatio() : 1.0).toImage());
 }
 
 QImage ImageList::GetImage(int index) const

@@ -1,5 +1,7 @@
 #include "x11/RoundedOutline.h"
 
+#include "x11/X11Desktop.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -59,9 +61,21 @@ QRegion OutlineRegion(QSize windowSize)
                            OutlineCornerEllipse);
 }
 
+QRegion DeviceOutlineRegion(QSize windowSize, double ratio)
+{
+    if (ratio == 1.0)
+        return OutlineRegion(windowSize);
+    const auto scaled = [ratio](int length) { return static_cast<int>(std::lround(length * ratio)); };
+    const int corner = scaled(OutlineCornerEllipse);
+    return RoundRectRegion(0, 0, scaled(windowSize.width() + 1), scaled(windowSize.height() + 5), corner, corner);
+}
+
 void ApplyRoundedOutline(QWidget *window)
 {
     window->setMask(OutlineRegion(window->size()));
+    const double ratio = window->devicePixelRatioF();
+    if (ratio != 1.0)
+        x11::SetDeviceShape(window, DeviceOutlineRegion(window->size(), ratio));
 }
 
 } // namespace tavrin

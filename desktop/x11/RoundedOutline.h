@@ -26,7 +26,14 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWid
 // and the lower ones stay square.
 QRegion OutlineRegion(QSize windowSize);
 
-// Gives the window its outline (as a mask), from its current size.
+// The outline in device pixels at `ratio` device pixels per logical one:
+// the same rounded rectangle, its size and corners scaled, so that at a
+// high-DPI scale the corners are cut as finely as at scale 1 rather than
+// the scale-1 outline's steps enlarged. The outline itself at ratio 1.
+QRegion DeviceOutlineRegion(QSize windowSize, double ratio);
+
+// Gives the window its outline (as a mask), from its current size; at a
+// high-DPI scale the X shape is cut in device pixels.
 void ApplyRoundedOutline(QWidget *window);
 
 } // namespace tavrin

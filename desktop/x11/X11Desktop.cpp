@@ -1,5 +1,7 @@
 #include "x11/X11Desktop.h"
 
+#include "docking/ScreenUnits.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <memory>
@@ -190,6 +193,15 @@ void ApplyState(Display *display, ::Window window, bool stayOnTop)
     XFlush(display);
 }
 
+std::vector<ScaledMonitor> ScaledMonitors()
+{
+    std::vector<ScaledMonitor> monitors;
+    for (QScreen *screen : QGuiApplication::screens())
+        monitors.push_back(ScaledMonitor{screen->geometry(), screen->devicePixelRatio()});
+    return monitors;
+}
+
+// The window's top-left corner on the root window, in logical pixels.
 std::optional<QPoint> ServerPosition(Display *display, ::Window window)
 {
     ::Window child = 0;
@@ -197,7 +209,7 @@ std::optional<QPoint> ServerPosition(Display *display, ::Window window)
     int y = 0;
     if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
         return std::nullopt;
-    return QPoint(x, y);
+    return ToLogicalPixels(QPoint(x, y), ScaledMonitors());
 }
 
 // Qt learns a top-level window's position by asking the server when the
@@ -298,6 +310,80 @@ bool StaysOnTop(const QWidget *window)
     return window != nullptr && window->property(StayOnTopProperty).toBool();
 }
 
+namespace {
+
+// The child of the root window that holds `window` (its frame when a
+// window manager reparented it).
+::Window TopLevelAncestor(Display *display, ::Window window)
+{
+    const ::Window root = DefaultRootWindow(display);
+    for (;;) {
+        ::Window rootReturn = 0;
+        ::Window parent = 0;
+        ::Window *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) == 0)
+            return window;
+        const XPointer<::Window> freed(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
+// The frame of the topmost desktop-type window, or 0.
+::Window DesktopFrame(Display *display)
+{
+    const ::Window root = DefaultRootWindow(display);
+    const Atom type = Intern(display, "_NET_WM_WINDOW_TYPE");
+    const Atom desktop = Intern(display, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    const std::vector<::Window> stacking =
+        ReadProperty<::Window>(display, root, Intern(display, "_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+        const std::vector<Atom> types = ReadAtoms(display, *it, type);
+        if (std::find(types.begin(), types.end(), desktop) != types.end())
+            return TopLevelAncestor(display, *it);
+    }
+    return 0;
+}
+
+} // namespace
+
+void SetDeviceShape(QWidget *window, const QRegion &devicePixels)
+{
+    Display *display = XDisplay();
+    const ::Window native = window != nullptr ? NativeWindow(window) : 0;
+    if (display == nullptr || native == 0)
+        return;
+    std::vector<XRectangle> rectangles;
+    for (const QRect &r : devicePixels)
+        rectangles.push_back(XRectangle{static_cast<short>(r.x()), static_cast<short>(r.y()),
+                                        static_cast<unsigned short>(r.width()),
+                                        static_cast<unsigned short>(r.height())});
+    XShapeCombineRectangles(display, native, ShapeBounding, 0, 0, rectangles.data(),
+                            static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
+    XFlush(display);
+}
+
+void StackUnmanaged(QWidget *window, bool onTop)
+{
+    Display *display = XDisplay();
+    const ::Window native = window != nullptr ? ExistingNativeWindow(window) : 0;
+    if (display == nullptr || native == 0)
+        return;
+    if (onTop) {
+        XRaiseWindow(display, native);
+    } else if (const ::Window desktop = DesktopFrame(display); desktop != 0) {
+        XWindowChanges changes{};
+        changes.sibling = desktop;
+        changes.stack_mode = Above;
+        XConfigureWindow(display, native, CWSibling | CWStackMode, &changes);
+    } else {
+        XLowerWindow(display, native);
+    }
+    XFlush(display);
+}
+
 QRect WorkArea(const QWidget *window)
 {
     QScreen *screen = window != nullptr ? window->screen() : nullptr;
@@ -317,16 +403,42 @@ QRect WorkArea(const QWidget *window)
     if (areas.size() < (desktop + 1) * 4)
         return fallback;
     const long *area = areas.data() + desktop * 4;
+    // The property is in device pixels: cut to the screen there, then
+    // converted.
     const QRect desktopArea(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
                             static_cast<int>(area[3]));
-    const QRect screenArea = desktopArea.intersected(screen->geometry());
-    return screenArea.isEmpty() ? fallback : screenArea;
+    const ScaledMonitor monitor{screen->geometry(), screen->devicePixelRatio()};
+    const QRect screenArea = desktopArea.intersected(DeviceRect(monitor));
+    return screenArea.isEmpty() ? fallback : ToLogicalPixels(screenArea, {monitor});
 }
 
 QSize PrimaryScreenSize()
 {
+    return PrimaryMonitor().size();
+}
+
+std::vector<QRect> Monitors()
+{
+    std::vector<QRect> monitors;
+    for (QScreen *screen : QGuiApplication::screens())
+        monitors.push_back(screen->geometry());
+    return monitors;
+}
+
+QRect PrimaryMonitor()
+{
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    return screen ? screen->geometry() : QRect();
+}
+
+QPoint ToDevice(QPoint logical)
+{
+    return ToDevicePixels(logical, ScaledMonitors());
+}
+
+QPoint ToLogical(QPoint device)
+{
+    return ToLogicalPixels(device, ScaledMonitors());
 }
 
 QPoint WindowPosition(const QWidget *window)
@@ -354,7 +466,8 @@ void MoveWindow(QWidget *window, QPoint topLeft)
         return;
     if (window->pos() == topLeft) {
         // Qt believes the window is there already and would send nothing.
-        XMoveWindow(display, native, topLeft.x(), topLeft.y());
+        const QPoint device = ToDevice(topLeft);
+        XMoveWindow(display, native, device.x(), device.y());
         XFlush(display);
     } else {
         window->move(topLeft);
@@ -399,7 +512,20 @@ bool HasInputFocus(const QWidget *window)
 
 QPoint PointerPosition()
 {
-    return QCursor::pos();
+    Display *display = XDisplay();
+    if (display == nullptr)
+        return QCursor::pos();
+    ::Window root = 0;
+    ::Window child = 0;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int buttons = 0;
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &buttons)
+        == False)
+        return QCursor::pos();
+    return LogicalPixelAt(QPoint(x, y), ScaledMonitors());
 }
 
 QString TopLevelNameAt(QPoint globalPos)

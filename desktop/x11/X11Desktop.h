@@ -9,8 +9,11 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 
@@ -39,19 +42,39 @@ void PrepareLauncherWindow(QWidget *window);
 void SetStayOnTop(QWidget *window, bool on);
 bool StaysOnTop(const QWidget *window);
 
+// Cuts the window's X shape to `devicePixels`, a region in the server's
+// pixels (Qt's own mask is in logical pixels, its steps scaled up).
+void SetDeviceShape(QWidget *window, const QRegion &devicePixels);
+
+// Stacks a window the window manager does not manage (override-redirect)
+// the way the launcher window stands: above all others when `onTop`, else
+// at the bottom, just above the desktop's own window (a window of type
+// _NET_WM_WINDOW_TYPE_DESKTOP) when there is one.
+void StackUnmanaged(QWidget *window, bool onTop);
+
 // The work area (the screen less panels and docks) of the screen the
-// window is on, in global pixels.
+// window is on, in logical pixels.
 QRect WorkArea(const QWidget *window);
 
 // Size of the primary screen.
 QSize PrimaryScreenSize();
 
-// The window's top-left corner as the X server has it; Qt's own idea of
-// the position keeps a requested value even when the window manager did
-// not grant it.
+// Every monitor (the toolkit's screens) and the primary one, in logical
+// pixels.
+std::vector<QRect> Monitors();
+QRect PrimaryMonitor();
+
+// Device pixels of the X server to and from the toolkit's logical pixels,
+// through the monitor that holds the point.
+QPoint ToDevice(QPoint logical);
+QPoint ToLogical(QPoint device);
+
+// The window's top-left corner as the X server has it (in logical pixels);
+// Qt's own idea of the position keeps a requested value even when the
+// window manager did not grant it.
 QPoint WindowPosition(const QWidget *window);
 
-// Moves a top-level window to `topLeft` at once, without animation and
+// Moves a top-level window to `topLeft` (logical pixels) at once, without animation and
 // without changing its size; returns when the X server reports the new
 // position (or after a short bound when the window manager refuses).
 // Snapping is the caller's business.
@@ -63,7 +86,8 @@ void MoveWindow(QWidget *window, QPoint topLeft);
 // lost the focus, does not count.
 bool HasInputFocus(const QWidget *window);
 
-// The pointer position in global pixels.
+// The pointer position in logical pixels: the logical pixel that holds the
+// device pixel under the pointer.
 QPoint PointerPosition();
 
 // The object name of our top-level window under a global point, or ""

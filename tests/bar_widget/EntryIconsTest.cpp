@@ -52,6 +52,24 @@ TEST(ImageListTest, ScalesToItsSizeAndCountsPositions)
     EXPECT_TRUE(list.GetIcon(-1).isNull());
 }
 
+// A picture made for a high-DPI screen keeps its pixels: fitted to the
+// list's size times its pixel ratio, the ratio kept, so that it is drawn
+// into the 24-pixel place without being scaled.
+TEST(ImageListTest, APictureForAHighDpiScreenKeepsItsPixels)
+{
+    QImage sharp(72, 36, QImage::Format_ARGB32);
+    sharp.fill(Qt::red);
+    sharp.setDevicePixelRatio(1.5);
+    const QImage fitted = FitPicture(sharp, QSize(24, 24));
+    EXPECT_EQ(fitted.size(), QSize(36, 36));
+    EXPECT_EQ(fitted.devicePixelRatio(), 1.5);
+    EXPECT_EQ(fitted.pixelColor(18, 18), QColor(Qt::red));
+    EXPECT_EQ(fitted.pixelColor(18, 2).alpha(), 0) << "36 x 18 band, centred";
+
+    sharp.setDevicePixelRatio(1.0);
+    EXPECT_EQ(FitPicture(sharp, QSize(24, 24)).size(), QSize(24, 24)) << "at ratio 1 as before";
+}
+
 TEST(ImageListTest, DeferredPicturesAreMadeOnceWhenFirstRead)
 {
     ImageList list;

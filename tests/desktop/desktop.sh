@@ -13,7 +13,8 @@
 # desktop_start_tray starts it when the script wants (a program that must
 # notice a tray host coming up after it). With DESKTOP_WM=none the desktop
 # is the X server and the session bus alone: the script (or the program it
-# runs) plays the window manager itself. With DESKTOP_WM=weston the desktop
+# runs) plays the window manager itself. DESKTOP_WM=icewm or xfwm4 runs that
+# window manager in place of openbox. With DESKTOP_WM=weston the desktop
 # is a Wayland session instead: weston's headless backend with XWayland
 # (WAYLAND_DISPLAY and DISPLAY both set), no tray.
 #
@@ -21,8 +22,8 @@
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
 # 0,0 1920 x (1080 - DESKTOP_PANEL_HEIGHT).
 
-DESKTOP_SCREEN_WIDTH=1920
-DESKTOP_SCREEN_HEIGHT=1080
+DESKTOP_SCREEN_WIDTH=${DESKTOP_SCREEN_WIDTH:-1920}
+DESKTOP_SCREEN_HEIGHT=${DESKTOP_SCREEN_HEIGHT:-1080}
 DESKTOP_PANEL_HEIGHT=24
 DESKTOP_PIDS=()
 DESKTOP_DIR=""
@@ -57,7 +58,7 @@ desktop_track() {
 }
 
 desktop_start() {
-    for tool in Xvfb openbox trayer xdotool xprop xwininfo; do
+    for tool in Xvfb trayer xdotool xprop xwininfo; do
         command -v "$tool" >/dev/null || desktop_fail "$tool is not installed"
     done
     DESKTOP_DIR=$(mktemp -d /tmp/tavrin-desktop.XXXXXX)
@@ -112,6 +113,18 @@ desktop_try_start() {
     fi
 
     [[ ${DESKTOP_WM:-} == none ]] && return 0
+    case ${DESKTOP_WM:-openbox} in
+    openbox) desktop_try_start_openbox || return 1 ;;
+    icewm) desktop_try_start_icewm || return 1 ;;
+    xfwm4) desktop_try_start_xfwm4 || return 1 ;;
+    *) DESKTOP_FAILURE="unknown window manager $DESKTOP_WM"; return 1 ;;
+    esac
+
+    [[ ${DESKTOP_TRAY:-} == later ]] && return 0
+    desktop_try_start_tray
+}
+
+desktop_try_start_openbox() {
     mkdir -p "$XDG_CONFIG_HOME/openbox"
     cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -125,9 +138,31 @@ XML
     openbox --config-file "$XDG_CONFIG_HOME/openbox/rc.xml" >"$DESKTOP_DIR/openbox.log" 2>&1 &
     desktop_track $!
     desktop_wait_until 30 desktop_has_window_manager || { DESKTOP_FAILURE="openbox did not start: $(tail -n1 "$DESKTOP_DIR/openbox.log")"; return 1; }
+}
 
-    [[ ${DESKTOP_TRAY:-} == later ]] && return 0
-    desktop_try_start_tray
+# IceWM without its task bar (which would reserve a strip of its own), one
+# workspace.
+desktop_try_start_icewm() {
+    command -v icewm >/dev/null || { DESKTOP_FAILURE="icewm is not installed"; return 1; }
+    export ICEWM_PRIVCFG="$XDG_CONFIG_HOME/icewm"
+    mkdir -p "$ICEWM_PRIVCFG"
+    cat >"$ICEWM_PRIVCFG/preferences" <<'PREFS'
+ShowTaskBar=0
+WorkspaceNames=" 1 "
+ClickToFocus=1
+FocusOnMap=1
+PREFS
+    icewm >"$DESKTOP_DIR/icewm.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 30 desktop_has_window_manager || { DESKTOP_FAILURE="icewm did not start: $(tail -n1 "$DESKTOP_DIR/icewm.log")"; return 1; }
+}
+
+# xfwm4 without its compositor and without a session manager.
+desktop_try_start_xfwm4() {
+    command -v xfwm4 >/dev/null || { DESKTOP_FAILURE="xfwm4 is not installed"; return 1; }
+    xfwm4 --compositor=off --sm-client-disable >"$DESKTOP_DIR/xfwm4.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 30 desktop_has_window_manager || { DESKTOP_FAILURE="xfwm4 did not start: $(tail -n1 "$DESKTOP_DIR/xfwm4.log")"; return 1; }
 }
 
 # desktop_start_tray: the tray panel, for a desktop started with
@@ -230,15 +265,15 @@ run_tracked() {
 }
 
 # wait_for_window NAME [TIMEOUT_SECONDS]: prints the id of the first
-# visible top-level window (a child of the root or of a window manager's
-# frame, so not an icon embedded in the tray) whose name (title) or class
-# name matches NAME exactly.
+# visible top-level window (a child of the root, of a window manager's
+# frame or of the frame's container, so not an icon embedded in the tray)
+# whose name (title) or class name matches NAME exactly.
 # The first visible top-level window matching an xdotool search that is
 # larger than a tray icon (the launcher's tray icon carries its title too,
 # for a moment, before the tray host embeds it).
 desktop_first_large_window() {
     local candidate w h
-    for candidate in $(xdotool search --maxdepth 2 --onlyvisible "$@" 2>/dev/null); do
+    for candidate in $(xdotool search --maxdepth 3 --onlyvisible "$@" 2>/dev/null); do
         read -r w h < <(xwininfo -id "$candidate" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
         if [[ -n $w && -n $h ]] && ((w > 48 || h > 48)); then
             echo "$candidate"
@@ -272,6 +307,23 @@ win_geometry() {
         /Width:/ {w = $2}
         /Height:/ {h = $2}
         END {print x, y, w, h}'
+}
+
+# shown_geometry ID: x y w h of the launcher window ID as the screen shows
+# it. Under a window manager that refuses the hidden place above the
+# screen, the launcher withdraws its window while hidden and a stand-in
+# that no manager places ("Tavrin (hidden)") shows it there: then the
+# stand-in's geometry.
+shown_geometry() {
+    local stand_in
+    if ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        stand_in=$(xdotool search --onlyvisible --name '^Tavrin \(hidden\)' 2>/dev/null | head -n1)
+        if [[ -n $stand_in ]]; then
+            win_geometry "$stand_in"
+            return
+        fi
+    fi
+    win_geometry "$1"
 }
 
 # net_wm_state ID: the window's _NET_WM_STATE atoms, comma separated.

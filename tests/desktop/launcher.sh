@@ -74,30 +74,31 @@ holds_for() {
 
 # geometry_is ID "x y w h": the window stands there now.
 geometry_is() {
-    [[ $(win_geometry "$1") == "$2" ]]
+    [[ $(shown_geometry "$1") == "$2" ]]
 }
 
 # expect_geometry ID EXPECTED WHAT [TIMEOUT_SECONDS]: waits up to TIMEOUT
 # (default 5 s) for the geometry.
 expect_geometry() {
     desktop_wait_until "${4:-5}" geometry_is "$1" "$2" ||
-        desktop_fail "$3: window at $(win_geometry "$1"), expected $2"
+        desktop_fail "$3: window at $(shown_geometry "$1"), expected $2"
 }
 
 # expect_geometry_holds ID EXPECTED WHAT: the geometry stays as it is for
 # 600 ms, six docking ticks.
 expect_geometry_holds() {
     holds_for 600 geometry_is "$1" "$2" ||
-        desktop_fail "$3: window moved to $(win_geometry "$1"), expected to stay at $2"
+        desktop_fail "$3: window moved to $(shown_geometry "$1"), expected to stay at $2"
 }
 
 # open_menus MAIN_ID: the launcher's popup menus on the screen, one id a
 # line: visible override-redirect windows of its class other than its main
-# window, bigger than the tray icon.
+# window and its stand-in (see shown_geometry), bigger than the tray icon.
 open_menus() {
     local window w h
     for window in $(xdotool search --onlyvisible --classname tavrin 2>/dev/null); do
         [[ $window != "$1" ]] || continue
+        [[ $(xdotool getwindowname "$window" 2>/dev/null) != "Tavrin (hidden)"* ]] || continue
         xwininfo -id "$window" | grep -q 'Override Redirect State: yes' || continue
         read -r _ _ w h < <(win_geometry "$window")
         ((w >= 40 && h >= 40)) && echo "$window"
@@ -253,7 +254,7 @@ signal.pause()
 # window $id.
 box_window() {
     local window w h
-    for window in $(xdotool search --onlyvisible --maxdepth 2 --pid "$TAVRIN_PID" 2>/dev/null); do
+    for window in $(xdotool search --onlyvisible --maxdepth 3 --pid "$TAVRIN_PID" 2>/dev/null); do
         ((window != id)) || continue
         read -r _ _ w h < <(win_geometry "$window")
         if ((w > 48 || h > 48)); then

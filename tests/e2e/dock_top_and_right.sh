@@ -37,6 +37,9 @@ id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map"
 shown="$LEFT 0 $W $H"
 hidden="$LEFT $((3 - H)) $W $H"
 expect_geometry "$id" "$shown" "start at the saved top position"
+# Not on top, the launcher sits below ordinary windows.
+state=$(net_wm_state "$id")
+[[ $state == *_NET_WM_STATE_BELOW* ]] || desktop_fail "launcher not kept below other windows: $state"
 
 timed_move "$id" 300 700 "$hidden" "pointer away: hidden at the top"
 screenshot "$shots/dock-top-hidden.png"
@@ -56,10 +59,10 @@ for point in "$LEFT 0" "$((LEFT + W - 1)) 2"; do
     expect_geometry "$id" "$hidden" "pointer away from $point"
 done
 
-# Not on top, the launcher sits below ordinary windows; another program's
-# window over the strip keeps the launcher hidden while the pointer is on it.
-state=$(net_wm_state "$id")
-[[ $state == *_NET_WM_STATE_BELOW* ]] || desktop_fail "launcher not kept below other windows: $state"
+# Another program's window over the strip keeps the launcher hidden while
+# the pointer is on it. (Under a window manager that refuses the hidden
+# place the launcher's own window is withdrawn while hidden, and its
+# stand-in lies under the clock mapped after it.)
 start_xclock 300x50+$((LEFT - 100))+0
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
 launcher_rank="" clock_rank="" rank=0
@@ -68,8 +71,12 @@ for window in $stacking; do
     (( window == CLOCK )) && clock_rank=$rank
     rank=$((rank + 1))
 done
-[[ -n $launcher_rank && -n $clock_rank ]] || desktop_fail "stacking list lacks a window: $stacking"
-((clock_rank > launcher_rank)) || desktop_fail "xclock is not above the launcher: $stacking"
+[[ -n $clock_rank ]] || desktop_fail "stacking list lacks the clock: $stacking"
+if [[ -n $launcher_rank ]]; then
+    ((clock_rank > launcher_rank)) || desktop_fail "xclock is not above the launcher: $stacking"
+elif xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+    desktop_fail "stacking list lacks the launcher: $stacking"
+fi
 read -r cx cy cw ch < <(win_geometry "$CLOCK")
 ((cy <= 50)) || desktop_fail "xclock is not at the top: $cx $cy $cw $ch"
 move_pointer $((LEFT + 50)) 1

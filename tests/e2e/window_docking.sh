@@ -19,12 +19,12 @@ H=600
 window_reaches() {
     local deadline=$((SECONDS + ${2:-3}))
     while ((SECONDS < deadline)); do
-        [[ $(win_geometry "$id") == "$1" ]] && return 0
+        [[ $(shown_geometry "$id") == "$1" ]] && return 0
         sleep 0.02
     done
     return 1
 }
-reached() { window_reaches "$@" && echo yes || echo "no ($(win_geometry "$id"))"; }
+reached() { window_reaches "$@" && echo yes || echo "no ($(shown_geometry "$id"))"; }
 
 pointer_to 880 300
 expect "docked at the top, in view while hovered" yes "$(reached "800 0 174 $H")"
@@ -32,7 +32,7 @@ pointer_to 300 700
 expect "hides upward once the pointer leaves" yes "$(reached "800 $((3 - H)) 174 $H")"
 pointer_to 790 1
 sleep 0.4
-expect "the strip beside the window does not count" "800 $((3 - H)) 174 $H" "$(win_geometry "$id")"
+expect "the strip beside the window does not count" "800 $((3 - H)) 174 $H" "$(shown_geometry "$id")"
 pointer_to 880 1
 expect "comes back when the strip is touched" yes "$(reached "800 0 174 $H")"
 
@@ -44,7 +44,7 @@ xdotool mouseup 1
 expect "dragged off the edge" yes "$(reached "870 290 174 $H")"
 pointer_to 300 700
 sleep 0.5
-expect "a floating window stays where it is" "870 290 174 $H" "$(win_geometry "$id")"
+expect "a floating window stays where it is" "870 290 174 $H" "$(shown_geometry "$id")"
 expect_contains "no taskbar button" _NET_WM_STATE_SKIP_TASKBAR "$(net_wm_state "$id")"
 
 screenshot "$DESKTOP_DIR/window_docking.png"

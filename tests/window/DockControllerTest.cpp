@@ -19,14 +19,15 @@ class FakeDesktop : public DockDesktop {
 public:
     QPoint position;
     QSize size{174, 673};
-    QSize screen{1920, 1080};
+    std::vector<QRect> monitors{QRect(0, 0, 1920, 1080)};
     bool pointerOver = false;
     mutable int pointerQuestions = 0;
     std::vector<QPoint> moves;
 
     QPoint WindowPosition() const override { return position; }
     QSize WindowSize() const override { return size; }
-    QSize PrimaryScreenSize() const override { return screen; }
+    std::vector<QRect> Monitors() const override { return monitors; }
+    QRect PrimaryMonitor() const override { return monitors.front(); }
     bool PointerOverWindow() const override
     {
         ++pointerQuestions;
@@ -137,6 +138,26 @@ TEST(DockController, TheShowCommandBringsAWindowFarOffTheScreenWhollyBack)
     DockController dock(desktop);
     dock.ShowCommand();
     EXPECT_EQ(desktop.position, QPoint(0, 300));
+}
+
+TEST(DockController, AWindowLeftOffEveryMonitorComesOntoARemainingOne)
+{
+    FakeDesktop desktop;
+    desktop.monitors = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    desktop.position = QPoint(3840 - 4, 300); // hidden at the second one's right edge
+    DockController dock(desktop);
+    dock.MonitorsChanged();
+    EXPECT_TRUE(desktop.moves.empty()) << "both monitors there: it stays hidden";
+
+    desktop.monitors.pop_back();
+    dock.MonitorsChanged();
+    EXPECT_EQ(desktop.position, QPoint(1920 - 174 - 20, 300));
+    EXPECT_TRUE(dock.HoverTimerActive()) << "the ticks look at its new place";
+
+    desktop.position = QPoint(1900, 300); // partly on the first: reachable, left alone
+    desktop.moves.clear();
+    dock.MonitorsChanged();
+    EXPECT_TRUE(desktop.moves.empty());
 }
 
 TEST(DockController, TicksRunThroughTheGuard)

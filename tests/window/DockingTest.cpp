@@ -1,4 +1,5 @@
 #include "docking/Docking.h"
+#include "docking/ScreenUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ constexpr int ScreenHeight = 1080;
 constexpr int W = 174;
 constexpr int H = 673;
 
+// The one monitor of the single-monitor tables.
+const MonitorLayout Screen = SingleMonitor(ScreenWidth, ScreenHeight);
+const QRect ScreenRect(0, 0, ScreenWidth, ScreenHeight);
+
 WindowBox At(int left, int top)
 {
     return WindowBox{left, top, W, H};
@@ -53,8 +58,8 @@ class DockEdgeTable : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(DockEdgeTable, DerivesTheEdgeFromThePosition)
 {
     const EdgeCase &c = GetParam();
-    EXPECT_EQ(DockEdgeOf(c.window, ScreenWidth), c.expected) << c.what;
-    EXPECT_EQ(HoverTickNeedsPointer(c.window, ScreenWidth), c.expected != DockEdge::None) << c.what;
+    EXPECT_EQ(DockEdgeOf(c.window, Screen), c.expected) << c.what;
+    EXPECT_EQ(HoverTickNeedsPointer(c.window, Screen), c.expected != DockEdge::None) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +91,7 @@ class HoverTickTable : public ::testing::TestWithParam<HoverCase> {};
 TEST_P(HoverTickTable, BringsIntoViewOrStartsHiding)
 {
     const HoverCase &c = GetParam();
-    const TickResult result = HoverTick(c.window, ScreenWidth, c.hovered);
+    const TickResult result = HoverTick(c.window, Screen, c.hovered);
     EXPECT_EQ(result.Moves.NewTop, c.newTop) << c.what;
     EXPECT_EQ(result.Moves.NewLeft, c.newLeft) << c.what;
     EXPECT_EQ(result.HideTimer, c.hideTimer) << c.what;
@@ -122,7 +127,7 @@ class HideTickTable : public ::testing::TestWithParam<HideCase> {};
 TEST_P(HideTickTable, GivesTheHiddenPosition)
 {
     const HideCase &c = GetParam();
-    const WindowMoves moves = HideTick(c.window, ScreenWidth);
+    const WindowMoves moves = HideTick(c.window, Screen);
     EXPECT_EQ(moves.NewTop, c.newTop) << c.what;
     EXPECT_EQ(moves.NewLeft, c.newLeft) << c.what;
 }
@@ -157,7 +162,7 @@ class ShowCommandTable : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(ShowCommandTable, CorrectsPositionsOffTheScreen)
 {
     const ShowCase &c = GetParam();
-    const WindowMoves moves = ShowCommandMoves(c.window, ScreenWidth, ScreenHeight);
+    const WindowMoves moves = ShowCommandMoves(c.window, ScreenRect);
     EXPECT_EQ(moves.NewTop, c.newTop) << c.what;
     EXPECT_EQ(moves.NewLeft, c.newLeft) << c.what;
 }
@@ -202,7 +207,249 @@ TEST(ReachableOnScreen, KeepsEveryPlaceWithAPartOnTheScreenAndNoOther)
         {"below the screen", At(500, ScreenHeight), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ReachableOnScreen(c.window, ScreenWidth, ScreenHeight), c.reachable) << c.what;
+        EXPECT_EQ(ReachableOnScreen(c.window, {ScreenRect}), c.reachable) << c.what;
+}
+
+// ---- several monitors -----------------------------------------------------
+
+// Two 1920 x 1080 monitors side by side, LEFT primary; LOWER stands right
+// of LEFT but 700 rows further down, BELOW under LEFT.
+const QRect Left(0, 0, 1920, 1080);
+const QRect Right(1920, 0, 1920, 1080);
+const QRect Lower(1920, 700, 1920, 1080);
+const QRect Below(0, 1080, 1920, 1080);
+
+MonitorLayout On(const WindowBox &window, std::vector<QRect> monitors)
+{
+    return LayoutFor(window, monitors, monitors.front());
+}
+
+TEST(MonitorOf, IsTheMonitorWithTheMostOfTheWindowElseTheNearest)
+{
+    struct Case {
+        const char *what;
+        WindowBox window;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"wholly on the right monitor", At(2500, 300), Right},
+        {"across the inner edge, more on the left", At(1800, 300), Left},
+        {"across the inner edge, more on the right", At(1850, 300), Right},
+        {"hidden at the top of the right monitor: its strip", At(2500, 3 - H), Right},
+        {"hidden at the right of the right monitor: its strip", At(3840 - 4, 300), Right},
+        {"off both, beyond the right one", At(5000, 300), Right},
+        {"off both, left of the left one", At(-5000, 300), Left},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MonitorOf(c.window, {Left, Right}, Left), c.expected) << c.what;
+    EXPECT_EQ(MonitorOf(At(500, 300), {}, Right), Right) << "no monitors: the primary";
+}
+
+struct MonitorsCase {
+    const char *what;
+    WindowBox window;
+    std::vector<QRect> monitors;
+    DockEdge edge;
+    std::optional<int> hideTop;
+    std::optional<int> hideLeft;
+    std::optional<int> hoverTop;
+    std::optional<int> hoverLeft;
+};
+
+void PrintTo(const MonitorsCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class SeveralMonitorsTable : public ::testing::TestWithParam<MonitorsCase> {};
+
+// The edge, the hide tick's moves and the hovered tick's moves at once: a
+// window floating at an inner edge gets none of them.
+TEST_P(SeveralMonitorsTable, DocksAndHidesAtOuterEdgesOnly)
+{
+    const MonitorsCase &c = GetParam();
+    const MonitorLayout layout = On(c.window, c.monitors);
+    EXPECT_EQ(DockEdgeOf(c.window, layout), c.edge) << c.what;
+    const WindowMoves hide = HideTick(c.window, layout);
+    EXPECT_EQ(hide.NewTop, c.hideTop) << c.what;
+    EXPECT_EQ(hide.NewLeft, c.hideLeft) << c.what;
+    const TickResult hover = HoverTick(c.window, layout, true);
+    EXPECT_EQ(hover.Moves.NewTop, c.hoverTop) << c.what;
+    EXPECT_EQ(hover.Moves.NewLeft, c.hoverLeft) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SeveralMonitorsTable,
+    ::testing::Values(
+        MonitorsCase{"right edge of the left monitor is inner: floats",
+                     At(1920 - W, 300),
+                     {Left, Right},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"20 short of the inner edge: no hide",
+                     At(1920 - W - 20, 300),
+                     {Left, Right},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"across the inner edge: floats",
+                     At(1800, 300),
+                     {Left, Right},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"outer right edge of the right monitor",
+                     At(3840 - W, 300),
+                     {Left, Right},
+                     DockEdge::Right,
+                     Unchanged,
+                     3840 - 4,
+                     Unchanged,
+                     3840 - W},
+        MonitorsCase{"hidden at the outer right edge, strip touched",
+                     At(3840 - 4, 300),
+                     {Left, Right},
+                     DockEdge::Right,
+                     Unchanged,
+                     3840 - 4,
+                     Unchanged,
+                     3840 - W},
+        MonitorsCase{
+            "top of the right monitor", At(2500, 0), {Left, Right}, DockEdge::Top, 3 - H, Unchanged, 0, Unchanged},
+        MonitorsCase{"top of the left monitor across the inner edge: not pulled in",
+                     At(1800, 0),
+                     {Left, Right},
+                     DockEdge::Top,
+                     3 - H,
+                     Unchanged,
+                     0,
+                     Unchanged},
+        MonitorsCase{"top-right corner of the right monitor: pulled in",
+                     At(3840 - W + 1, 0),
+                     {Left, Right},
+                     DockEdge::Top,
+                     3 - H,
+                     3840 - W,
+                     0,
+                     Unchanged},
+        MonitorsCase{"right neighbour starts below the window's rows: outer",
+                     At(1920 - W, 5),
+                     {Left, Lower},
+                     DockEdge::Right,
+                     3 - H,
+                     Unchanged,
+                     Unchanged,
+                     1920 - W},
+        MonitorsCase{"right neighbour beside the window's lower rows: inner",
+                     At(1920 - W, 300),
+                     {Left, Lower},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"top of the lower monitor is inner where another lies above",
+                     At(500, 1080),
+                     {Left, Below},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"top of the lower monitor, outer right of its neighbour",
+                     At(3000, 700),
+                     {Left, Lower},
+                     DockEdge::Top,
+                     700 + 3 - H,
+                     Unchanged,
+                     700,
+                     Unchanged},
+        MonitorsCase{"a scaled neighbour with a logical gap before it still counts",
+                     At(960 - W, 300),
+                     {QRect(0, 0, 960, 540), QRect(1920, 0, 960, 540)},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged},
+        MonitorsCase{"monitor left of the primary: its right edge is inner",
+                     At(-W, 300),
+                     {Left, QRect(-1920, 0, 1920, 1080)},
+                     DockEdge::None,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged,
+                     Unchanged}));
+
+TEST(ShowCommandMoves, BringsTheWindowOntoItsOwnMonitor)
+{
+    EXPECT_EQ(ShowCommandMoves(At(3840 - 4, 300), Right).NewLeft, 3840 - W - 20) << "hidden at the right";
+    EXPECT_EQ(ShowCommandMoves(At(2500, 700 + 3 - H), Lower).NewTop, 702) << "hidden at the top of a lower monitor";
+    EXPECT_EQ(ShowCommandMoves(At(2500, 300), Left).NewLeft, 1920 - W - 20) << "left behind when its monitor went away";
+}
+
+TEST(ReachableOnScreen, CountsEveryMonitor)
+{
+    EXPECT_TRUE(ReachableOnScreen(At(2500, 300), {Left, Right}));
+    EXPECT_FALSE(ReachableOnScreen(At(2500, 300), {Left})) << "its monitor gone";
+    EXPECT_FALSE(ReachableOnScreen(At(500, 300), {Right, Lower})) << "in the gap left of two monitors";
+    EXPECT_TRUE(ReachableOnScreen(At(3840 - 4, 300), {Left, Right})) << "hidden strip on the second";
+}
+
+// ---- scale -------------------------------------------------------------------
+
+// At every scale the rules run in logical pixels; the hidden places keep at
+// least 3 device pixels of the window on the monitor, and device positions
+// read back convert to the logical ones asked for.
+TEST(Scale, TheHiddenStripStaysOnTheMonitorInDevicePixels)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (const int height : {H, 600, 900}) {
+            const std::vector<ScaledMonitor> monitors{{QRect(0, 0, 1920, 1080), ratio}};
+            const QRect device = DeviceRect(monitors.front());
+            const int deviceWidth = qRound(W * ratio);
+            const int deviceHeight = qRound(height * ratio);
+            const WindowBox docked{800, 0, W, height};
+            const MonitorLayout layout = SingleMonitor(1920, 1080);
+
+            const int hiddenTop = *HideTick(docked, layout).NewTop;
+            const QPoint topHidden = ToDevicePixels(QPoint(800, hiddenTop), monitors);
+            EXPECT_GE(topHidden.y() + deviceHeight - device.y(), 3) << ratio << " top strip, height " << height;
+            EXPECT_EQ(ToLogicalPixels(topHidden, monitors), QPoint(800, hiddenTop)) << ratio;
+
+            const WindowBox rightDocked{1920 - W, 300, W, height};
+            const int hiddenLeft = *HideTick(rightDocked, layout).NewLeft;
+            const QPoint rightHidden = ToDevicePixels(QPoint(hiddenLeft, 300), monitors);
+            const int strip = device.x() + device.width() - rightHidden.x();
+            EXPECT_GE(strip, 3) << ratio << " right strip";
+            EXPECT_LT(strip, deviceWidth) << ratio << " hidden, not in view";
+            EXPECT_EQ(ToLogicalPixels(rightHidden, monitors), QPoint(hiddenLeft, 300)) << ratio;
+        }
+    }
+}
+
+TEST(Scale, ConvertsThroughTheMonitorThatHoldsThePoint)
+{
+    // The toolkit keeps each monitor's corner and scales from it: at 2 the
+    // second of two 1920-pixel-wide device monitors starts at logical 1920
+    // and is 960 wide.
+    const std::vector<ScaledMonitor> monitors{{QRect(0, 0, 960, 540), 2.0}, {QRect(1920, 0, 960, 540), 2.0}};
+    EXPECT_EQ(ToDevicePixels(QPoint(100, 50), monitors), QPoint(200, 100));
+    EXPECT_EQ(ToDevicePixels(QPoint(2000, 50), monitors), QPoint(2080, 100));
+    EXPECT_EQ(ToLogicalPixels(QPoint(2080, 100), monitors), QPoint(2000, 50));
+    EXPECT_EQ(ToLogicalPixels(QPoint(3839, 1079), monitors), QPoint(2880, 540)) << "qRound of 2879.5, 539.5";
+    EXPECT_EQ(ToLogicalPixels(QRect(0, 0, 1920, 1056), monitors), QRect(0, 0, 960, 528)) << "a work area";
+    EXPECT_EQ(ToDevicePixels(QPoint(7, 9), {}), QPoint(7, 9)) << "no monitors: unchanged";
+    EXPECT_EQ(LogicalPixelAt(QPoint(3839, 1079), monitors), QPoint(2879, 539))
+        << "the last device pixel lies in the last logical one, not past the monitor";
+    EXPECT_EQ(LogicalPixelAt(QPoint(1, 1), {{QRect(0, 0, 1280, 720), 1.5}}), QPoint(0, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "x11/RoundedOutline.h"
 
+#include <QTransform>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,25 @@ TEST(RoundedOutline, RoundsTheUpperCornersAndKeepsTheLowerSquare)
         EXPECT_EQ(outline.contains(QPoint(p.x, p.y)), p.inside) << p.x << "," << p.y;
     // It covers the window and reaches past it by one column and five rows.
     EXPECT_EQ(outline.boundingRect(), QRect(0, 0, 175, 678));
+}
+
+// At a high-DPI scale the corners are cut in device pixels from a scaled
+// ellipse: finer than the scale-1 outline's steps enlarged.
+TEST(RoundedOutline, TheDeviceOutlineFollowsTheScale)
+{
+    const QSize size(174, 673);
+    EXPECT_EQ(DeviceOutlineRegion(size, 1.0), OutlineRegion(size));
+
+    const QRegion fine = DeviceOutlineRegion(size, 2.0);
+    const QRegion blocky = QTransform::fromScale(2, 2).map(OutlineRegion(size));
+    EXPECT_EQ(fine.boundingRect(), QRect(0, 0, 350, 1356));
+    EXPECT_FALSE(fine.contains(QPoint(5, 0))) << "row 0 cut 6 deep, not 4";
+    EXPECT_TRUE(fine.contains(QPoint(6, 0)));
+    EXPECT_TRUE(blocky.contains(QPoint(4, 0)));
+    EXPECT_FALSE(fine.contains(QPoint(2, 2))) << "a step the enlarged outline keeps";
+    EXPECT_TRUE(blocky.contains(QPoint(2, 2)));
+    EXPECT_TRUE(fine.contains(QPoint(0, 9))) << "below the corner the side is whole";
+    EXPECT_TRUE(fine.contains(QPoint(347, 1345))) << "the lower corners of the window stay square";
 }
 
 TEST(RoundedOutline, RoundRectRegionIsSymmetricWithinItsRectangle)

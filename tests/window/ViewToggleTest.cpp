@@ -11,6 +11,7 @@ namespace tavrin {
 namespace {
 
 constexpr int kScreenWidth = 1920;
+const MonitorLayout kScreen = SingleMonitor(kScreenWidth, 1080);
 const WindowBox kHiddenTop{800, 3 - 673, 174, 673};
 const WindowBox kShownTop{800, 2, 174, 673};
 const WindowBox kHiddenRight{kScreenWidth - 4, 300, 174, 673};
@@ -19,16 +20,16 @@ const WindowBox kFloating{800, 300, 174, 673};
 
 TEST(ViewToggle, AWindowIsHiddenAtAnEdgeOnlyInItsHiddenPlace)
 {
-    EXPECT_TRUE(HiddenAtEdge(kHiddenTop, kScreenWidth));
-    EXPECT_TRUE(HiddenAtEdge(kHiddenRight, kScreenWidth));
-    EXPECT_FALSE(HiddenAtEdge(kShownTop, kScreenWidth));
-    EXPECT_FALSE(HiddenAtEdge(kShownRight, kScreenWidth));
-    EXPECT_FALSE(HiddenAtEdge(kFloating, kScreenWidth));
-    EXPECT_FALSE(HiddenAtEdge(WindowBox{800, -100, 174, 673}, kScreenWidth)) << "half out, not in its place";
+    EXPECT_TRUE(HiddenAtEdge(kHiddenTop, kScreen));
+    EXPECT_TRUE(HiddenAtEdge(kHiddenRight, kScreen));
+    EXPECT_FALSE(HiddenAtEdge(kShownTop, kScreen));
+    EXPECT_FALSE(HiddenAtEdge(kShownRight, kScreen));
+    EXPECT_FALSE(HiddenAtEdge(kFloating, kScreen));
+    EXPECT_FALSE(HiddenAtEdge(WindowBox{800, -100, 174, 673}, kScreen)) << "half out, not in its place";
 
-    EXPECT_EQ(OriginOf(false, kFloating, kScreenWidth), ViewOrigin::Tray);
-    EXPECT_EQ(OriginOf(true, kHiddenTop, kScreenWidth), ViewOrigin::Edge);
-    EXPECT_EQ(OriginOf(true, kShownTop, kScreenWidth), ViewOrigin::View);
+    EXPECT_EQ(OriginOf(false, kFloating, kScreen), ViewOrigin::Tray);
+    EXPECT_EQ(OriginOf(true, kHiddenTop, kScreen), ViewOrigin::Edge);
+    EXPECT_EQ(OriginOf(true, kShownTop, kScreen), ViewOrigin::View);
 }
 
 TEST(ViewToggle, OutOfViewOrWithoutTheKeyboardItComesElseItGoesBackWhereItCameFrom)
@@ -39,7 +40,7 @@ TEST(ViewToggle, OutOfViewOrWithoutTheKeyboardItComesElseItGoesBackWhereItCameFr
         ToggleAction action;
     };
     const auto state = [](bool shown, bool focused, WindowBox box, bool tray, ViewOrigin origin) {
-        return ViewState{shown, focused, box, kScreenWidth, tray, origin};
+        return ViewState{shown, focused, box, kScreen, tray, origin};
     };
     const std::vector<Case> cases{
         {"hidden to the tray", state(false, false, kShownTop, true, ViewOrigin::View), ToggleAction::Bring},

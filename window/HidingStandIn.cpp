@@ -1,0 +1,86 @@
+#include "HidingStandIn.h"
+
+#include "x11/StandInWindow.h"
+#include "x11/WindowPlacement.h"
+#include "x11/X11Desktop.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tavrin {
+
+HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter)
+    : window_(window), standIn_(std::make_unique<StandInWindow>(window.objectName()))
+{
+    standIn_->OnEnter = std::move(onPointerEnter);
+}
+
+HidingStandIn::~HidingStandIn() = default;
+
+bool HidingStandIn::WhollyOnAMonitor(QPoint topLeft) const
+{
+    const QRect place(topLeft, window_.size());
+    const std::vector<QRect> monitors = x11::Monitors();
+    return std::any_of(monitors.begin(), monitors.end(), [&](const QRect &m) { return m.contains(place); });
+}
+
+void HidingStandIn::MoveTo(QPoint topLeft)
+{
+    const bool hiding = !WhollyOnAMonitor(topLeft);
+    if (active_) {
+        if (hiding) {
+            StandIn(topLeft);
+            return;
+        }
+        // Back into view: the window comes back where asked, the stand-in
+        // goes once the window is there.
+        active_ = false;
+        MoveSnapped(&window_, topLeft);
+        window_.show();
+        standIn_->hide();
+        return;
+    }
+    if (hiding && managerRefuses_ && window_.isVisible()) {
+        StandIn(topLeft);
+        return;
+    }
+    MoveSnapped(&window_, topLeft);
+    if (hiding && window_.isVisible() && CurrentPosition(&window_) != SnappedPosition(&window_, topLeft)) {
+        managerRefuses_ = true;
+        StandIn(topLeft);
+    }
+}
+
+void HidingStandIn::StandIn(QPoint topLeft)
+{
+    position_ = topLeft;
+    standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), window_.mask(), x11::StaysOnTop(&window_));
+    if (!active_) {
+        active_ = true;
+        window_.hide();
+    }
+}
+
+QPoint HidingStandIn::Position() const
+{
+    return active_ ? position_ : CurrentPosition(&window_);
+}
+
+bool HidingStandIn::PointerOver(QPoint pointer) const
+{
+    return active_ && QRect(position_, window_.size()).contains(pointer)
+           && x11::TopLevelNameAt(pointer) == standIn_->objectName();
+}
+
+void HidingStandIn::Dismiss()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    standIn_->hide();
+    window_.move(position_);
+}
+
+} // namespace tavrin
