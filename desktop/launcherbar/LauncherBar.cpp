@@ -2,6 +2,7 @@
 
 #include "controls/CjkFont.h"
 #include "pictures/ImageList.h"
+#include "pictures/KnownFormatPicture.h"
 #include "controls/QtColor.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
     setFont(CjkFont(12));
     setAcceptDrops(true);
-    SetHeaderBitmap(QImage(QStringLiteral(":/default/header.bmp")));
+    SetHeaderBitmap(ReadKnownFormatPicture(QStringLiteral(":/default/header.bmp"), "bmp"));
     headerOpenTimer_ = new QTimer(this);
     headerOpenTimer_->setSingleShot(true);
     headerOpenTimer_->setInterval(HeaderOpenDelayMs);
