@@ -23,8 +23,10 @@ namespace {
 constexpr quint32 FileMark = 0x54504631; // "TPF1"
 // Far above a file of every picture of a theme at 24 x 24.
 constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
-// The file is written this long after the first picture it lacked.
-constexpr int SaveDelayMs = 2000;
+// The file is written this long after the first picture it lacked: soon
+// after the first paint, so that a start that is ended at once (SIGTERM
+// does not run the program's end) has kept its pictures all the same.
+constexpr int SaveDelayMs = 250;
 
 QString Modified(const QFileInfo &info)
 {
