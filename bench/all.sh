@@ -77,6 +77,7 @@ echo "==== summary"
 aim "start-up (mapped), demo / bare+CJK window" "$(column startup 'median map_ms' 7)" "<= 1.2"
 aim "start-up (painted), demo / bare+CJK window" "$(column startup 'median paint_ms' 7)" "<= 1.2"
 aim "peak RSS, demo / bare+CJK window" "$(column startup 'median hwm_kb' 7)" "<= 1.15"
+aim "start-up CPU time, demo / bare+CJK window" "$(column startup 'median cpu_ms' 7)" "(steadier than the times)"
 aim "start-up (mapped), 5,000 entries / demo" "$(column startup 'median map_ms' 11)" "<= 1.3"
 aim "idle CPU floating" "$(grep '^launcher floating' "$out/idle" 2>/dev/null | awk '{print $3 " %"}')" "<= 0.05 %"
 aim "idle CPU docked and hidden" "$(grep '^launcher docked' "$out/idle" 2>/dev/null | awk '{print $(NF-1) " %"}')" \

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Start-up of the launcher next to a bare Qt Widgets window, on the test
-# desktop: time from exec to the window mapped and painted, and peak RSS,
+# desktop: time from exec to the window mapped and painted, peak RSS and
+# the CPU time used until the program is ended half a second after its
+# first paint (the steadiest of the figures on a shared machine),
 # over RUNS runs each (interleaved), with medians and ratios. References:
 # the bare window, and the bare window showing one Chinese label in
 # WenQuanYi Zen Hei (the floor for a Qt program showing Chinese text), and
@@ -81,7 +83,7 @@ echo "start-up over $RUNS runs each on the test desktop ($DISPLAY, 1920x1080, op
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 printf '%-16s %9s %9s %9s %8s %8s %10s %8s %10s %8s\n' "" "tavrin" "bare Qt" "bare+CJK" "/bare" "/CJK" \
     "10k categ." "/tavrin" "5k entries" "/tavrin"
-for metric in map_ms paint_ms hwm_kb; do
+for metric in map_ms paint_ms hwm_kb cpu_ms; do
     t=$(field tavrin $metric | median)
     b=$(field bare $metric | median)
     c=$(field cjk $metric | median)
@@ -92,7 +94,7 @@ for metric in map_ms paint_ms hwm_kb; do
 done
 if [[ -n ${TAVRIN_BEFORE:-} ]]; then
     echo "before: $TAVRIN_BEFORE, demo folder (ratio: tavrin / before; before / bare+CJK)"
-    for metric in map_ms paint_ms hwm_kb; do
+    for metric in map_ms paint_ms hwm_kb cpu_ms; do
         t=$(field tavrin $metric | median)
         p=$(field before $metric | median)
         c=$(field cjk $metric | median)
@@ -103,7 +105,7 @@ if ((${#references[@]} > 0)); then
     echo "outside references (medians; ratio: tavrin demo / reference)"
     for reference in "${references[@]}"; do
         line="$(printf '%-8s' "$reference")"
-        for metric in map_ms paint_ms hwm_kb; do
+        for metric in map_ms paint_ms hwm_kb cpu_ms; do
             r=$(field "$reference" $metric | median)
             t=$(field tavrin $metric | median)
             line+=$(printf '   %s %8s (%s)' "$metric" "$r" "$(ratio "$t" "$r")")
