@@ -12,11 +12,13 @@
 #include "store/Database.h"
 #include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
+#include "launcherbar/ThemePictureFile.h"
 #include "x11/KeyChord.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +169,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
+    tavrin::KeepThemePicturesIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                + QStringLiteral("/tavrin/theme-pictures"));
 
     if (options.userFolder && !EnterUserFolder())
         return 1;

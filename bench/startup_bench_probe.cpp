@@ -1,6 +1,7 @@
 // One start-up measurement: starts a program and watches the X server for
 // its window. Prints, on one line,
 //   map_ms=<exec to window viewable> paint_ms=<exec to window painted> hwm_kb=<peak RSS>
+//   cpu_ms=<CPU time used, user + system, until it was ended>
 // "Painted" is when the pixel at the window's centre, read from the screen,
 // is no longer the black of the bare root window. The program is ended
 // after the measurement.
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -68,16 +70,24 @@ long PeakRssKb(pid_t pid)
     return -1;
 }
 
-void EndChild(pid_t pid)
+// Ends the child and returns the CPU time it used (user + system, in ms):
+// unlike the times above it hardly changes with what else the machine runs.
+double EndChild(pid_t pid)
 {
+    rusage usage{};
     kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool ended = false;
+    for (int i = 0; i < 300 && !ended; ++i) {
+        ended = wait4(pid, nullptr, WNOHANG, &usage) == pid;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        wait4(pid, nullptr, 0, &usage);
+    }
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 } // namespace
@@ -138,8 +148,8 @@ int main(int argc, char **argv)
 
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long hwm = PeakRssKb(pid);
-    EndChild(pid);
+    const double cpuMs = EndChild(pid);
     XCloseDisplay(display);
-    std::printf("map_ms=%.1f paint_ms=%.1f hwm_kb=%ld\n", mapMs, paintMs, hwm);
+    std::printf("map_ms=%.1f paint_ms=%.1f hwm_kb=%ld cpu_ms=%.1f\n", mapMs, paintMs, hwm, cpuMs);
     return paintMs < 0 ? 1 : 0;
 }

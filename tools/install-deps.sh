@@ -22,6 +22,8 @@ packages=(
   # still choose XWayland itself
   qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-dbus libxfixes-dev
+  # benchmarks: clicks and drawing watched through the X server, profiles
+  libxtst-dev libxdamage-dev
 )
 
 if [ "$(id -u)" -ne 0 ]; then

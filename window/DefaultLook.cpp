@@ -1,7 +1,10 @@
 #include "DefaultLook.h"
 
+#include "pictures/KnownFormatPicture.h"
 #include "pictures/RasterImage.h"
 #include "skins/SkinLoader.h"
+
+#include <QPixmap>
 
 namespace tavrin {
 
@@ -37,13 +40,14 @@ QIcon ApplicationIcon()
 {
     QIcon icon;
     for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(QLatin1String(size)));
+        icon.addPixmap(QPixmap::fromImage(
+            ReadKnownFormatPicture(QStringLiteral(":/icons/tavrin-%1.png").arg(QLatin1String(size)), "png")));
     return icon;
 }
 
 QIcon PlaceholderTrayIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tray_placeholder.png"));
+    return QIcon(QPixmap::fromImage(ReadKnownFormatPicture(QStringLiteral(":/icons/tray_placeholder.png"), "png")));
 }
 
 } // namespace tavrin

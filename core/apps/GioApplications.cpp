@@ -1,75 +1,84 @@
-// GIO's headers come before any Qt header: Qt defines "signals" as a
-// keyword macro, and GIO uses it as a member name.
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
-
 #include "apps/GioApplications.h"
 
-#include <memory>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <cstdio>
+#include <map>
+#include <utility>
 
 namespace tavrin {
 
 namespace {
 
-struct AppListDeleter {
-    void operator()(GList *list) const { g_list_free_full(list, g_object_unref); }
+using ListApplications = void (*)(std::vector<InstalledApplication> &);
+
+// The module's one function (GioApplicationsModule.cpp), or why it is not
+// there. A module is loaded once and kept: GLib's type system cannot be
+// unloaded.
+struct LoadedModule {
+    ListApplications list = nullptr;
+    QString error;
 };
 
-QStringList SplitCategories(const char *categories)
+LoadedModule Load(const QString &path)
 {
-    if (categories == nullptr)
-        return {};
-    return QString::fromUtf8(categories).split(u';', Qt::SkipEmptyParts);
+    QLibrary library(path);
+    if (!library.load())
+        return {nullptr, library.errorString()};
+    auto list = reinterpret_cast<ListApplications>(library.resolve("TavrinListGioApplications"));
+    if (list == nullptr)
+        return {nullptr, library.errorString()};
+    return {list, QString()};
 }
 
-void AddText(QStringList &names, const QString &text)
+const LoadedModule &Module(const QString &path)
 {
-    if (!text.isEmpty() && !names.contains(text))
-        names << text;
-}
-
-QStringList OtherNames(GDesktopAppInfo *entry, const QString &name)
-{
-    QStringList names;
-    // g_desktop_app_info_get_string reads the key as written, without a
-    // locale: the untranslated Name.
-    for (const char *key : {"Name", "GenericName"}) {
-        const std::unique_ptr<char, decltype(&g_free)> value(g_desktop_app_info_get_string(entry, key), &g_free);
-        if (value != nullptr)
-            AddText(names, QString::fromUtf8(value.get()));
-    }
-    if (const char *generic = g_desktop_app_info_get_generic_name(entry))
-        AddText(names, QString::fromUtf8(generic));
-    if (const char *const *keywords = g_desktop_app_info_get_keywords(entry)) {
-        for (; *keywords != nullptr; ++keywords)
-            AddText(names, QString::fromUtf8(*keywords));
-    }
-    if (const char *program = g_app_info_get_executable(G_APP_INFO(entry)))
-        AddText(names, QString::fromLocal8Bit(program));
-    names.removeAll(name);
-    return names;
+    static std::map<QString, LoadedModule> loaded;
+    auto found = loaded.find(path);
+    if (found == loaded.end())
+        found = loaded.emplace(path, Load(path)).first;
+    return found->second;
 }
 
 } // namespace
 
+GioApplicationSource::GioApplicationSource() : GioApplicationSource(DefaultModuleFolder()) {}
+
+GioApplicationSource::GioApplicationSource(QString moduleFolder) : moduleFolder_(std::move(moduleFolder)) {}
+
+QString GioApplicationSource::DefaultModuleFolder()
+{
+    // The program file as the kernel knows it: this runs before there is
+    // an application object too (--import-applications).
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QDir::cleanPath(QFileInfo(program).path() + QLatin1Char('/')
+                           + QStringLiteral(TAVRIN_MODULE_FOLDER_FROM_PROGRAM));
+}
+
+QString GioApplicationSource::ModulePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral(TAVRIN_GIO_APPLICATIONS_MODULE));
+}
+
+std::optional<QString> GioApplicationSource::LoadError() const
+{
+    const LoadedModule &module = Module(ModulePath(moduleFolder_));
+    if (module.list != nullptr)
+        return std::nullopt;
+    return module.error;
+}
+
 std::vector<InstalledApplication> GioApplicationSource::Applications() const
 {
     std::vector<InstalledApplication> applications;
-    const std::unique_ptr<GList, AppListDeleter> all(g_app_info_get_all());
-    for (GList *item = all.get(); item != nullptr; item = item->next) {
-        GAppInfo *info = G_APP_INFO(item->data);
-        if (!G_IS_DESKTOP_APP_INFO(info) || !g_app_info_should_show(info))
-            continue;
-        GDesktopAppInfo *entry = G_DESKTOP_APP_INFO(info);
-        const char *file = g_desktop_app_info_get_filename(entry);
-        const char *name = g_app_info_get_name(info);
-        if (file == nullptr || name == nullptr)
-            continue;
-        const QString shownName = QString::fromUtf8(name);
-        applications.push_back(InstalledApplication{shownName, QString::fromLocal8Bit(file),
-                                                    SplitCategories(g_desktop_app_info_get_categories(entry)),
-                                                    OtherNames(entry, shownName)});
+    const LoadedModule &module = Module(ModulePath(moduleFolder_));
+    if (module.list == nullptr) {
+        std::fprintf(stderr, "tavrin: cannot list the installed applications: %s\n", qPrintable(module.error));
+        return applications;
     }
+    module.list(applications);
     return applications;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bar/ClassifyTarget.h"
 #include "launcherbar/FileIcon.h"
+#include "pictures/KnownFormatPicture.h"
 
 namespace tavrin {
 
@@ -13,7 +14,7 @@ QString StockPicturePath(int index)
 bool LoadStockPictures(ImageList &imageList2)
 {
     for (int i = 0; i < StockPictureCount; ++i) {
-        const QImage picture(StockPicturePath(i));
+        const QImage picture = ReadKnownFormatPicture(StockPicturePath(i), "png");
         if (imageList2.AddIcon(picture) < 0)
             return false;
     }

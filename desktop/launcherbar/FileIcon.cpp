@@ -1,5 +1,6 @@
 #include "launcherbar/FileIcon.h"
 
+#include "launcherbar/ThemePictureFile.h"
 #include "bar/DesktopEntry.h"
 #include "decoders/FileBytes.h"
 #include "pictures/ImageList.h"
@@ -79,7 +80,8 @@ PictureCache &Cache()
     return cache;
 }
 
-// The theme's picture for the first of the names it knows.
+// The theme's picture for the first of the names it knows; kept from one
+// start to the next where the program asks for that (ThemePictureFile.h).
 std::optional<QImage> ThemePicture(const QString &name, const QString &genericName = QString())
 {
     const QString key = name + QLatin1Char('\n') + genericName;
@@ -87,11 +89,16 @@ std::optional<QImage> ThemePicture(const QString &name, const QString &genericNa
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
+    if (const std::optional<std::optional<QImage>> kept = FindKeptThemePicture(key)) {
+        cache.insert(key, *kept);
+        return *kept;
+    }
     QIcon icon = name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
     if (icon.isNull() && !genericName.isEmpty())
         icon = QIcon::fromTheme(genericName);
     std::optional<QImage> picture = Render(icon);
     cache.insert(key, picture);
+    KeepThemePicture(key, picture);
     return picture;
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/CjkFont.h"
 #include "pictures/ImageList.h"
+#include "pictures/KnownFormatPicture.h"
 #include "controls/QtColor.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     // Before anything asks for the bar's interface (setting the name does).
     InstallLauncherBarAccessibility();
     setAccessibleName(QStringLiteral("启动栏"));
-    SetHeaderBitmap(QImage(QStringLiteral(":/default/header.bmp")));
+    SetHeaderBitmap(ReadKnownFormatPicture(QStringLiteral(":/default/header.bmp"), "bmp"));
     headerOpenTimer_ = new QTimer(this);
     headerOpenTimer_->setSingleShot(true);
     headerOpenTimer_->setInterval(HeaderOpenDelayMs);

@@ -4,7 +4,8 @@
 # window is saved as a picture under e2e-screenshots/, one per header, and
 # side by side in bar-demo.png. Entries whose picture comes with the
 # program (web addresses and shell folders) must show it; a click on the
-# skin-coloured header opens it.
+# skin-coloured header opens it. A start loads no GIO: the list of
+# installed applications comes from a module loaded only when it is asked.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -21,6 +22,8 @@ run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
 read -r X Y W H <<<"$(default_place "$height")"
 expect_geometry "$id" "$X $Y $W $H" "no saved position" 10
+! grep -E 'libgio-2|libtavrin_gio_applications' "/proc/$TAVRIN_PID/maps" ||
+    desktop_fail "the start loaded GIO or the applications module"
 
 mapfile -t categories < <(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序;')
 ((${#categories[@]} > 1)) || desktop_fail "the demo store has ${#categories[@]} categories"

@@ -1,6 +1,7 @@
 // The applications a new user folder's store is filled with: GIO's list
-// of visible desktop entries from fixture data folders, and their
-// grouping into the launcher's categories.
+// of visible desktop entries from fixture data folders (through the module
+// built beside the program, TAVRIN_GIO_MODULE_FOLDER), and their grouping
+// into the launcher's categories.
 
 #include "apps/GioApplications.h"
 #include "apps/MenuCategories.h"
@@ -57,7 +58,8 @@ protected:
     static std::map<QString, InstalledApplication> ListedByFile()
     {
         std::map<QString, InstalledApplication> listed;
-        for (const InstalledApplication &application : GioApplicationSource().Applications())
+        for (const InstalledApplication &application :
+             GioApplicationSource(QStringLiteral(TAVRIN_GIO_MODULE_FOLDER)).Applications())
             listed[QFileInfo(application.desktopFile).fileName()] = application;
         return listed;
     }
@@ -87,6 +89,19 @@ TEST_F(GioApplications, ListsTheVisibleEntriesWithPathNameAndCategories)
     EXPECT_EQ(listed.at("browser.desktop").otherNames, QStringList{"true"}) << "the shown name is not repeated";
     EXPECT_EQ(listed.at("nested.desktop").desktopFile, root_->filePath("system/applications/sub/nested.desktop"));
     EXPECT_TRUE(listed.at("plain.desktop").categories.isEmpty());
+}
+
+// The module is loaded when the list is first asked for; without it the
+// list is empty and the reason is known.
+TEST(GioApplicationsModule, AMissingModuleGivesAnEmptyListAndItsReason)
+{
+    const QTemporaryDir empty;
+    const GioApplicationSource missing(empty.path());
+    ASSERT_TRUE(missing.LoadError().has_value());
+    EXPECT_TRUE(missing.LoadError()->contains(GioApplicationSource::ModulePath(empty.path())))
+        << qPrintable(*missing.LoadError());
+    EXPECT_TRUE(missing.Applications().empty());
+    EXPECT_EQ(GioApplicationSource(QStringLiteral(TAVRIN_GIO_MODULE_FOLDER)).LoadError(), std::nullopt);
 }
 
 TEST(MenuCategories, TheFirstMainCategoryOfAnEntryDecides)
