@@ -61,7 +61,7 @@ void HidingStandIn::StandIn(QPoint topLeft)
         standIn_->move(topLeft);
         return;
     }
-    standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), window_.mask(), x11::StaysOnTop(&window_));
+    standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), x11::StaysOnTop(&window_));
     active_ = true;
     window_.hide();
 }
