@@ -35,7 +35,7 @@ void HidingStandIn::MoveTo(QPoint topLeft)
             return;
         }
         // Back into view: the window comes back where asked, the stand-in
-        // goes once the window is there.
+        // goes.
         active_ = false;
         MoveSnapped(&window_, topLeft);
         window_.show();
@@ -56,11 +56,14 @@ void HidingStandIn::MoveTo(QPoint topLeft)
 void HidingStandIn::StandIn(QPoint topLeft)
 {
     position_ = topLeft;
-    standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), window_.mask(), x11::StaysOnTop(&window_));
-    if (!active_) {
-        active_ = true;
-        window_.hide();
+    if (active_) {
+        // A second step of the same hide: the picture stays.
+        standIn_->move(topLeft);
+        return;
     }
+    standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), x11::StaysOnTop(&window_));
+    active_ = true;
+    window_.hide();
 }
 
 QPoint HidingStandIn::Position() const

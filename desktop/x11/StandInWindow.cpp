@@ -1,5 +1,6 @@
 #include "x11/StandInWindow.h"
 
+#include "x11/RoundedOutline.h"
 #include "x11/X11Desktop.h"
 
 #include <QPainter>
@@ -16,13 +17,12 @@ StandInWindow::StandInWindow(const QString &name)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StandInWindow::ShowAt(QRect place, const QPixmap &picture, const QRegion &mask, bool onTop)
+void StandInWindow::ShowAt(QRect place, const QPixmap &picture, bool onTop)
 {
     picture_ = picture;
     setFixedSize(place.size());
-    if (!mask.isEmpty())
-        setMask(mask);
     move(place.topLeft());
+    ApplyRoundedOutline(this);
     show();
     x11::StackUnmanaged(this, onTop);
     update();

@@ -22,10 +22,10 @@ public:
     // the pointer takes the stand-in for the launcher.
     explicit StandInWindow(const QString &name);
 
-    // Shows `picture` (the launcher as drawn, with its outline `mask`) at
-    // `place`, stacked like the launcher: above other windows when
-    // `onTop`, else below them.
-    void ShowAt(QRect place, const QPixmap &picture, const QRegion &mask, bool onTop);
+    // Shows `picture` (the launcher as drawn) at `place` with the
+    // launcher's rounded outline, stacked like the launcher: above other
+    // windows when `onTop`, else below them.
+    void ShowAt(QRect place, const QPixmap &picture, bool onTop);
 
     // The pointer came over the stand-in.
     std::function<void()> OnEnter;

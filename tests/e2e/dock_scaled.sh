@@ -43,7 +43,7 @@ near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
 # 3 device pixels, at most 3 logical ones (plus a pixel of rounding).
 is_hidden_at_top() {
     local x y w h
-    read -r x y w h < <(win_geometry "$1")
+    read -r x y w h < <(shown_geometry "$1")
     ((x == $2 && y < 0 && y + h >= 3 && y + h <= $(dev 3) + 1))
 }
 
@@ -51,7 +51,7 @@ is_hidden_at_top() {
 # least 3 device pixels, at most 4 logical ones (plus a pixel).
 is_hidden_at_right() {
     local x y w h
-    read -r x y w h < <(win_geometry "$1")
+    read -r x y w h < <(shown_geometry "$1")
     ((y == $2 && SCREEN_W - x >= 3 && SCREEN_W - x <= $(dev 4) + 1))
 }
 
@@ -59,12 +59,12 @@ is_hidden_at_right() {
 # of rounding: 1746 logical pixels are 2182.5 device ones at 1.25).
 is_shown_at_right() {
     local x y w h
-    read -r x y w h < <(win_geometry "$1")
+    read -r x y w h < <(shown_geometry "$1")
     ((y == $2)) && near $((x + w)) "$SCREEN_W"
 }
 
 expect_true() {
-    desktop_wait_until 5 "${@:2}" || desktop_fail "$1: window at $(win_geometry "$id")"
+    desktop_wait_until 5 "${@:2}" || desktop_fail "$1: window at $(shown_geometry "$id")"
 }
 
 # ---- the window's size, docked at the top ----
@@ -90,7 +90,7 @@ move_pointer "$(dev $((LEFT + 50)))" 1
 expect_geometry "$id" "$shown" "the pointer on the top strip: shown"
 move_pointer 300 "$(dev 700)"
 expect_true "the pointer away again: hidden" is_hidden_at_top "$id" "$(dev $LEFT)"
-hidden=$(win_geometry "$id")
+hidden=$(shown_geometry "$id")
 
 # ---- closed while hidden (tray menu, 退出): stored in logical pixels ----
 wait_for_tray_icon
