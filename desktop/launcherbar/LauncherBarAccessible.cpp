@@ -1,5 +1,6 @@
 #include "launcherbar/LauncherBarAccessible.h"
 
+#include "bar/EntryHint.h"
 #include "launcherbar/LauncherBar.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace tavrin {
@@ -23,6 +25,16 @@ struct PressedEntry {
 PressedEntry pressed;
 
 QAccessibleInterface *ItemInterface(LauncherBar &bar, int header, int entry);
+
+// The entry's target and parameters as a reader says them: "target
+// parameters", without the hint's separator.
+QString ReadableTarget(const QString &hint)
+{
+    const std::optional<EntryHintParts> parts = ReadEntryHint(hint);
+    if (!parts)
+        return hint;
+    return parts->parameters.isEmpty() ? parts->target : parts->target + u' ' + parts->parameters;
+}
 
 // A category (entry -1) or an entry of the bar.
 class BarItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -78,7 +90,7 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name: return (IsCategory() ? bar_->Header(header_).Caption : Entry().Caption).trimmed();
-        case QAccessible::Description: return IsCategory() ? QString() : Entry().Hint;
+        case QAccessible::Description: return IsCategory() ? QString() : ReadableTarget(Entry().Hint);
         default: return {};
         }
     }

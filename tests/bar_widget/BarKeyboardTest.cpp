@@ -2,6 +2,7 @@
 // interfaces: the focused item and the keys that move and activate it, its
 // frame, and the tree a screen reader reads.
 
+#include "bar/EntryHint.h"
 #include "launcherbar/LauncherBar.h"
 #include "tests/bar_widget/BarTestSupport.h"
 
@@ -41,7 +42,8 @@ protected:
             for (const char *caption : captions[h]) {
                 BarEntry &entry = header.AddButton();
                 entry.Caption = QString::fromUtf8(caption);
-                entry.Hint = QStringLiteral("/usr/bin/") + entry.Caption.toLower();
+                entry.Hint = ComposeEntryHint(QStringLiteral("/usr/bin/") + entry.Caption.toLower(),
+                                              entry.Caption == QStringLiteral("Calculator") ? "--mode sci" : "");
                 entry.OnClick = [this](BarEntry *sender) { clicked.push_back(sender->Caption.toStdString()); };
             }
         }
@@ -224,7 +226,8 @@ TEST_F(BarKeyboard, ScreenReadersSeeAListOfCategoriesWithTheirStateAndEntryButto
     QAccessibleInterface *entry = open->child(1);
     EXPECT_EQ(entry->role(), QAccessible::Button);
     EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Calculator"));
-    EXPECT_EQ(entry->text(QAccessible::Description), QStringLiteral("/usr/bin/calculator"));
+    EXPECT_EQ(entry->text(QAccessible::Description), QStringLiteral("/usr/bin/calculator --mode sci"));
+    EXPECT_EQ(open->child(0)->text(QAccessible::Description), QStringLiteral("/usr/bin/notepad"));
     EXPECT_EQ(entry->parent(), open);
     EXPECT_FALSE(entry->state().invisible);
     EXPECT_TRUE(closed->child(0)->state().invisible) << "entries of a closed category are not shown";

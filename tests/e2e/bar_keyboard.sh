@@ -3,8 +3,8 @@
 # folder with one entry replaced by a recorder:
 #  1. A screen reader finds the window by its title, the bar as a list of
 #     every category of the store with its state (the first expanded) and
-#     every entry as a push button named by its caption, its target as
-#     description; the minimise and close buttons have names.
+#     every entry as a push button named by its caption, its target and
+#     parameters as description; the minimise and close buttons have names.
 #  2. With the keyboard on the window, the first entry is focused; Down
 #     Down Enter starts the recorder with its parameters; each move sends
 #     the focus event a reader follows.
@@ -49,15 +49,15 @@ expected_tree() {
     while read -r category; do
         echo "C $state $category"
         state=collapsed
-        while IFS='|' read -r name target; do
+        while IFS=$'\t' read -r name target; do
             echo "E push-button $(echo "$name" | sed 's/^ *//; s/ *$//')|$target"
-        done < <(sqlite3 -separator '|' "$folder/data.db" \
-            "select 名称, 路径 from 软件 where 分类 = '$category' order by 排序;")
+        done < <(sqlite3 -separator $'\t' "$folder/data.db" \
+            "select 名称, 路径 || case when coalesce(参数, '') = '' then '' else ' ' || 参数 end
+             from 软件 where 分类 = '$category' order by 排序;")
     done < <(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序;')
 }
-# Focus marks left out; the description's parameters too (after the target).
-seen_tree() { bar_tree | sed -E 's/^(C [a-z]+) (focused|-) /\1 /; s/^(E [a-z-]+) (focused|-) /\1 /' |
-    awk -F'|' '/^E /{print $1 "|" $2; next} {print}'; }
+# Focus marks left out.
+seen_tree() { bar_tree | sed -E 's/^(C [a-z]+) (focused|-) /\1 /; s/^(E [a-z-]+) (focused|-) /\1 /'; }
 tree_is_complete() { [[ $(seen_tree) == "$(expected_tree)" ]]; }
 desktop_wait_until 20 tree_is_complete ||
     desktop_fail "the bar a reader sees differs from the store:$(diff <(expected_tree) <(seen_tree) | head -20)"
