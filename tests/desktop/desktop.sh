@@ -141,7 +141,9 @@ XML
 }
 
 # IceWM without its task bar (which would reserve a strip of its own), one
-# workspace.
+# workspace, and without its address bar's key, Ctrl+Alt+Space, which is
+# the launcher's own shortcut (held by IceWM, the launcher would show its
+# "taken" notice, a second window named Tavrin).
 desktop_try_start_icewm() {
     command -v icewm >/dev/null || { DESKTOP_FAILURE="icewm is not installed"; return 1; }
     export ICEWM_PRIVCFG="$XDG_CONFIG_HOME/icewm"
@@ -151,6 +153,7 @@ ShowTaskBar=0
 WorkspaceNames=" 1 "
 ClickToFocus=1
 FocusOnMap=1
+KeySysAddressBar=""
 PREFS
     icewm >"$DESKTOP_DIR/icewm.log" 2>&1 &
     desktop_track $!
