@@ -412,8 +412,7 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
 
 void LauncherWindow::ShowFromTray()
 {
-    const WindowBox box{pos().x(), pos().y(), width(), height()};
-    const ViewOrigin origin = OriginOf(isVisible(), box, LayoutFor(box, Monitors(), PrimaryMonitor()));
+    const ViewOrigin origin = OriginOf(isVisible(), CurrentBox(), CurrentLayout());
     // A window already in view keeps the way back it came by.
     if (origin != ViewOrigin::View)
         viewOrigin_ = origin;
@@ -433,13 +432,23 @@ void LauncherWindow::GiveBarTheKeyboard()
     bar.FocusFirstEntry();
 }
 
+WindowBox LauncherWindow::CurrentBox() const
+{
+    return WindowBox{pos().x(), pos().y(), width(), height()};
+}
+
+MonitorLayout LauncherWindow::CurrentLayout() const
+{
+    return LayoutFor(CurrentBox(), Monitors(), PrimaryMonitor());
+}
+
 void LauncherWindow::ToggleView()
 {
     ViewState state;
     state.shown = isVisible();
     state.focused = state.shown && x11::HasInputFocus(this);
-    state.box = WindowBox{pos().x(), pos().y(), width(), height()};
-    state.layout = LayoutFor(state.box, Monitors(), PrimaryMonitor());
+    state.box = CurrentBox();
+    state.layout = CurrentLayout();
     state.trayAvailable = TrayAvailable();
     state.origin = viewOrigin_;
     switch (ToggleActionFor(state)) {

@@ -139,6 +139,9 @@ protected:
 private:
     void WireParts();
     void GiveBarTheKeyboard();
+    // Where the window stands and the monitors as the docking rules see them.
+    WindowBox CurrentBox() const;
+    MonitorLayout CurrentLayout() const;
     void FillBar();
     // Shows the store as it is now when another program has changed it,
     // keeping the open category and the scroll position. False when the

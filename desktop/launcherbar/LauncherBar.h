@@ -54,6 +54,7 @@ namespace tavrin {
 
 class ImageList;
 class BarCategory;
+struct BarOutline;
 class LauncherBar;
 
 // One entry button of a header.
@@ -305,6 +306,9 @@ private:
     // interval start anew).
     bool TypeAhead(const QString &text);
     void EnsureVisible(const BarHit &item);
+    // The headers' entry counts, the open header and the entries a page
+    // holds, for the navigation rules.
+    BarOutline Outline() const;
     void UpdateHover(QPoint point);
     // Whether a drag carries something this bar takes, and what of its own.
     bool TakesDrag(const QMimeData &carried, QObject *source, BarHit &dragged) const;

@@ -90,10 +90,17 @@ void LauncherBar::SetFocusedItem(const BarHit &item)
 void LauncherBar::FocusFirstEntry()
 {
     keyboardLast_ = true;
-    std::vector<int> counts;
+    SetFocusedItem(HitOf(FirstFocus(Outline())));
+}
+
+BarOutline LauncherBar::Outline() const
+{
+    BarOutline outline;
     for (int i = 0; i < HeaderCount(); ++i)
-        counts.push_back(Header(i).ButtonCount());
-    SetFocusedItem(HitOf(FirstFocus(BarOutline{counts, activeHeader_, 1})));
+        outline.entryCounts.push_back(Header(i).ButtonCount());
+    outline.openHeader = activeHeader_;
+    outline.pageEntries = settings_.SmallHeight > 0 ? BodyRect().height() / settings_.SmallHeight : 1;
+    return outline;
 }
 
 void LauncherBar::EnsureVisible(const BarHit &item)
@@ -121,12 +128,7 @@ bool LauncherBar::MoveFocusByKey(const QKeyEvent &event)
         FocusFirstEntry();
         return true;
     }
-    BarOutline outline;
-    for (int i = 0; i < HeaderCount(); ++i)
-        outline.entryCounts.push_back(Header(i).ButtonCount());
-    outline.openHeader = activeHeader_;
-    outline.pageEntries = settings_.SmallHeight > 0 ? BodyRect().height() / settings_.SmallHeight : 1;
-    const BarMove move = MoveFocus(outline, FocusOf(FocusedItem()), *key);
+    const BarMove move = MoveFocus(Outline(), FocusOf(FocusedItem()), *key);
     if (move.openHeader != activeHeader_)
         SetActiveHeader(move.openHeader);
     SetFocusedItem(HitOf(move.focus));
