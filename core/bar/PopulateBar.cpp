@@ -65,11 +65,14 @@ int AddEntries(EntryQuestions &questions, BarBuilder &bar, int header, const QSt
 
 void PopulateBar(Database &database, BarBuilder &bar)
 {
-    // Every category asks the entries table twice; the indexed copy answers
-    // those questions without reading the whole table each time. It goes
-    // before anything else is done with the store.
-    const IndexedEntryCopy entriesByCategory(database);
+    // Every category asks the entries table twice; where that reads many
+    // rows in all, the indexed copy answers those questions without reading
+    // the whole table each time. It is made before the questions are
+    // compiled.
     const int categoryCount = CountCategories(database);
+    std::optional<IndexedEntryCopy> entriesByCategory;
+    if (IndexedEntryCopy::PaysOff(database, 2 * std::int64_t(categoryCount)))
+        entriesByCategory.emplace(database);
     {
         const StatementPtr categories = database.Prepare(sql::SelectCategoriesOrdered);
         std::optional<EntryQuestions> questions;

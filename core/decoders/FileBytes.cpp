@@ -37,7 +37,9 @@ std::optional<std::vector<std::uint8_t>> ReadResource(const QString &path, std::
         return std::nullopt;
     if (wholeFile && file.size() > limit)
         return std::nullopt;
-    const QByteArray data = file.read(limit);
+    // Asked for no more than is there: read(limit) would set a block of
+    // `limit` bytes aside first.
+    const QByteArray data = file.read(std::min(file.size(), qint64(limit)));
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 

@@ -47,6 +47,27 @@ IndexedEntryCopy::IndexedEntryCopy(Database &database) : database_(database)
     }
 }
 
+bool IndexedEntryCopy::PaysOff(Database &database, std::int64_t questions)
+{
+    if (!database.Connected() || questions <= 0)
+        return false;
+    try {
+        // Only a plain table is copied; a view is not read here either.
+        const StatementPtr table = database.Prepare(
+            QStringLiteral("select 1 from main.sqlite_master where type = 'table' and name = '软件';"));
+        if (!table->Next())
+            return false;
+        const StatementPtr count = database.Prepare(QStringLiteral("select count(*) from main.软件;"));
+        if (!count->Next())
+            return false;
+        const std::int64_t rows = count->ColumnInteger(0);
+        // Compared by division: questions x rows may not fit.
+        return rows > 0 && questions >= (RowReadsWorthACopy + rows - 1) / rows;
+    } catch (const StoreError &) {
+        return false;
+    }
+}
+
 IndexedEntryCopy::~IndexedEntryCopy()
 {
     Drop();

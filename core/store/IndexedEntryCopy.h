@@ -23,6 +23,8 @@
 
 #include "store/Database.h"
 
+#include <cstdint>
+
 namespace tavrin {
 
 class IndexedEntryCopy {
@@ -34,6 +36,17 @@ public:
 
     // Whether the statements now read the indexed copy.
     bool Active() const { return active_; }
+
+    // Whether a copy is worth making for `questions` questions, each of
+    // which reads the whole entries table without it: the copy costs a
+    // temporary database (a page cache and a b-tree of its own, some
+    // 150 kB) and about ten readings of the table, so a small store is
+    // read faster and in less memory as it is. False when the table
+    // cannot be counted (the questions then meet the same error).
+    static bool PaysOff(Database &database, std::int64_t questions);
+    // The smallest number of rows read in all (questions x rows) for
+    // which PaysOff holds.
+    static constexpr std::int64_t RowReadsWorthACopy = 20000;
 
 private:
     void Drop() noexcept;

@@ -191,3 +191,42 @@ TEST(IndexedEntryCopy, NoCopyWhileAStatementIsInTheMiddleOfItsResult)
     ASSERT_TRUE(temporary->Next());
     EXPECT_EQ(temporary->ColumnText(0), QStringLiteral("0"));
 }
+
+// A small store is read as it is (the copy's temporary database costs more
+// than the few rows it saves); a copy is made once the questions would read
+// RowReadsWorthACopy rows in all.
+TEST(IndexedEntryCopy, PaysOffOnlyWhenTheQuestionsWouldReadManyRows)
+{
+    struct Case {
+        std::int64_t questions;
+        int rows;
+        bool paysOff;
+    };
+    const std::int64_t worth = IndexedEntryCopy::RowReadsWorthACopy;
+    const Case cases[] = {
+        {8, 20, false},                   // a few categories of a few entries
+        {40, int(worth / 40), true},      // exactly enough
+        {40, int(worth / 40) - 1, false}, // one row short
+        {2, int(worth / 2), true},        // one category of many entries
+        {20000, 1, true},                 // many categories of one entry each
+        {0, 100, false},                  // no category: no question
+        {10, 0, false},                   // no entry
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.questions << " questions, " << c.rows << " rows");
+        CurrentTempFolder folder;
+        Database db;
+        db.Open(QStringLiteral("data.db"));
+        db.Execute(sql::CreateEntriesTable);
+        db.Execute(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                                  "insert into 软件(名称, 路径, 参数, 分类, 排序) "
+                                  "select 'e' || i, '/bin/true', '', 'A', i from n where %1 > 0;")
+                       .arg(c.rows));
+        EXPECT_EQ(IndexedEntryCopy::PaysOff(db, c.questions), c.paysOff);
+    }
+
+    CurrentTempFolder folder;
+    Database db;
+    db.Open(QStringLiteral("data.db"));
+    EXPECT_FALSE(IndexedEntryCopy::PaysOff(db, 1000000)) << "no entries table";
+}
