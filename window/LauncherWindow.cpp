@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -179,7 +180,12 @@ void LauncherWindow::SetUpFromStore()
              storeWatch_->Start();
          },
          false},
-        {QStringLiteral("tray"), [this] { tray_->SetIconAndTip(ApplicationIcon(), frame_->Title()); }, false},
+        {QStringLiteral("tray"),
+         [this] {
+             tray_->SetIconAndTip(ApplicationIcon(), frame_->Title());
+             StartTrayAfterFirstPaint();
+         },
+         false},
     };
     if (const std::optional<QString> error = RunCreationSteps(steps))
         ShowError(this, *error);
@@ -273,6 +279,30 @@ void LauncherWindow::FillBar()
 }
 
 // ---- showing and closing ---------------------------------------------------
+
+// The tray icon goes up right after the window's first picture reached the
+// screen (the expose that paints it is handled before the queued start), or
+// a second after this at the latest: a window placed where nothing of it
+// is exposed gets no picture to wait for.
+void LauncherWindow::StartTrayAfterFirstPaint()
+{
+    QWindow *window = windowHandle();
+    if (window == nullptr) {
+        tray_->StartIcon();
+        return;
+    }
+    window->installEventFilter(this);
+    QTimer::singleShot(TrayStartLatestMs, this, [this] { tray_->StartIcon(); });
+}
+
+bool LauncherWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { tray_->StartIcon(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void LauncherWindow::showEvent(QShowEvent *event)
 {

@@ -129,6 +129,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -138,6 +139,8 @@ protected:
 
 private:
     void WireParts();
+    void StartTrayAfterFirstPaint();
+    static constexpr int TrayStartLatestMs = 1000;
     void GiveBarTheKeyboard();
     // Where the window stands and the monitors as the docking rules see them.
     WindowBox CurrentBox() const;

@@ -10,7 +10,9 @@
 
 namespace tavrin {
 
-TrayMenu::TrayMenu() : menu_(std::make_unique<QMenu>()), icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon()))
+TrayMenu::TrayMenu()
+    : menu_(std::make_unique<QMenu>()),
+      icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon(), nullptr, TrayIcon::Begin::OnStart))
 {
     menu_->setObjectName(QStringLiteral("trayMenu"));
     QAction *show = AddMenuItem(*menu_, "showAction", QStringLiteral("显示"));
@@ -33,6 +35,11 @@ void TrayMenu::SetIconAndTip(const QIcon &icon, const QString &tip)
 {
     icon_->SetIcon(icon);
     icon_->SetHint(tip);
+}
+
+void TrayMenu::StartIcon()
+{
+    icon_->Start();
 }
 
 bool TrayMenu::Available() const

@@ -31,6 +31,10 @@ public:
 
     // The program's icon and the window title as the tip.
     void SetIconAndTip(const QIcon &icon, const QString &tip);
+    // Puts the icon up (looking for a tray host takes a few milliseconds
+    // and a question on the session bus: the window shows first). Asked
+    // whether the tray is available before this, the icon starts then.
+    void StartIcon();
     // Whether a tray host shows the icon now.
     bool Available() const;
     void OpenMenuAtPointer();

@@ -44,7 +44,7 @@ void TrayClickSorter::WaitOver()
         OnClick();
 }
 
-TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent)
+TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent, Begin begin)
     : QObject(parent), m_picture(placeholder.isNull() ? DrawnPlaceholder() : placeholder)
 {
     m_clicks.OnClick = [this] {
@@ -55,12 +55,26 @@ TrayIcon::TrayIcon(const QIcon &placeholder, QObject *parent)
         if (OnDblClick)
             OnDblClick();
     };
-    m_available = IsAvailable();
-    if (m_available)
-        MakeIcon();
-
     connect(&m_availabilityPoll, &QTimer::timeout, this, &TrayIcon::CheckAvailability);
+    if (begin == Begin::Now)
+        Start();
+}
+
+void TrayIcon::Start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_available = IsAvailable();
+    if (m_available && !m_icon)
+        MakeIcon();
     m_availabilityPoll.start(kAvailabilityPollMs);
+}
+
+bool TrayIcon::Available()
+{
+    Start();
+    return m_available;
 }
 
 TrayIcon::~TrayIcon()

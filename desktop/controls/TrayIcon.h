@@ -67,9 +67,13 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // Shows the icon at once with the placeholder picture; with a null
-    // placeholder a small window pictogram is drawn.
-    explicit TrayIcon(const QIcon &placeholder = QIcon(), QObject *parent = nullptr);
+    // When the icon goes up: at once, or when Start() is called (a program
+    // that shows its window first and its tray icon after it).
+    enum class Begin { Now, OnStart };
+
+    // Shows the icon with the placeholder picture (at once, or from
+    // Start()); with a null placeholder a small window pictogram is drawn.
+    explicit TrayIcon(const QIcon &placeholder = QIcon(), QObject *parent = nullptr, Begin begin = Begin::Now);
     ~TrayIcon() override;
 
     void SetIcon(const QIcon &icon);
@@ -93,8 +97,12 @@ public:
     bool UsesStatusNotifier() const { return m_statusNotifier; }
     // Takes the icon off the tray for good.
     void Hide();
-    // What the last check found.
-    bool Available() const { return m_available; }
+    // Looks for a tray host, makes the icon when there is one, and keeps
+    // looking; once only (a constructor with Begin::Now calls it).
+    void Start();
+    bool Started() const { return m_started; }
+    // What the last check found; asked before Start(), starts first.
+    bool Available();
 
     // The window pictogram used when no placeholder is given.
     static QIcon DrawnPlaceholder();
@@ -126,6 +134,7 @@ private:
     TrayClickSorter m_clicks;
     QTimer m_availabilityPoll;
     bool m_available = false;
+    bool m_started = false;
 };
 
 } // namespace tavrin

@@ -91,6 +91,29 @@ TEST(TrayIcon, IsShownFromCreationWithAPicture)
     EXPECT_EQ(tray.SystemTrayIcon().toolTip(), QStringLiteral("Tavrin 启动器"));
 }
 
+// A program that shows its window first starts its icon later: nothing is
+// asked of the desktop before Start(), and asking whether the tray is
+// available starts it.
+TEST(TrayIcon, BegunOnStartPutsNothingUpUntilStartedOrAsked)
+{
+    TrayIcon later(QIcon(), nullptr, TrayIcon::Begin::OnStart);
+    later.SetHint(QStringLiteral("Tavrin"));
+    EXPECT_FALSE(later.Started());
+    EXPECT_FALSE(later.IconMade());
+    const bool available = later.Available();
+    EXPECT_TRUE(later.Started());
+    EXPECT_EQ(later.IconMade(), available);
+    EXPECT_EQ(later.SystemTrayIcon().toolTip(), QStringLiteral("Tavrin"));
+
+    TrayIcon started(QIcon(), nullptr, TrayIcon::Begin::OnStart);
+    started.Start();
+    EXPECT_TRUE(started.Started());
+    EXPECT_EQ(started.IconMade(), started.Available());
+
+    TrayIcon now;
+    EXPECT_TRUE(now.Started());
+}
+
 TEST(TrayIcon, RightButtonOpensThePopupMenuAtThePointer)
 {
     QMenu menu;
