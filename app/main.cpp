@@ -194,7 +194,7 @@ int main(int argc, char **argv)
     showRequests.Listen();
     window.SetUpFromStore();
     window.show();
-    window.LoadShortcut();
+    window.FinishStartAfterFirstPaint();
     app.exec();
     return 0;
 }

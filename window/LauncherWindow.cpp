@@ -180,12 +180,7 @@ void LauncherWindow::SetUpFromStore()
              storeWatch_->Start();
          },
          false},
-        {QStringLiteral("tray"),
-         [this] {
-             tray_->SetIconAndTip(ApplicationIcon(), frame_->Title());
-             StartTrayAfterFirstPaint();
-         },
-         false},
+        {QStringLiteral("tray"), [this] { tray_->SetIconAndTip(ApplicationIcon(), frame_->Title()); }, false},
     };
     if (const std::optional<QString> error = RunCreationSteps(steps))
         ShowError(this, *error);
@@ -280,27 +275,38 @@ void LauncherWindow::FillBar()
 
 // ---- showing and closing ---------------------------------------------------
 
-// The tray icon goes up right after the window's first picture reached the
-// screen (the expose that paints it is handled before the queued start), or
-// a second after this at the latest: a window placed where nothing of it
-// is exposed gets no picture to wait for.
-void LauncherWindow::StartTrayAfterFirstPaint()
+// The tray icon and the shortcut keys go up right after the window's first
+// picture reached the screen (the expose that paints it is handled before
+// the queued start), or a second after this at the latest: a window placed
+// where nothing of it is exposed gets no picture to wait for.
+void LauncherWindow::FinishStartAfterFirstPaint()
 {
     QWindow *window = windowHandle();
     if (window == nullptr) {
-        tray_->StartIcon();
+        FinishStart();
         return;
     }
     window->installEventFilter(this);
-    QTimer::singleShot(TrayStartLatestMs, this, [this] { tray_->StartIcon(); });
+    QTimer::singleShot(FinishStartLatestMs, this, [this] { FinishStart(); });
+}
+
+void LauncherWindow::FinishStart()
+{
+    if (startFinished_)
+        return;
+    startFinished_ = true;
+    if (QWindow *window = windowHandle())
+        window->removeEventFilter(this);
+    Guarded([this] {
+        tray_->StartIcon();
+        LoadShortcut();
+    });
 }
 
 bool LauncherWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { tray_->StartIcon(); });
-    }
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        QTimer::singleShot(0, this, [this] { FinishStart(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -73,6 +73,9 @@ public:
 
     // Reads data.db in the current directory and applies it (see above).
     void SetUpFromStore();
+    // Called once the window is shown: what its first picture does not
+    // need (the tray icon, the global shortcut) follows that picture.
+    void FinishStartAfterFirstPaint();
 
     // ---- commands -----------------------------------------------------------
     // Brings the window back from the tray or its hidden place, above the
@@ -139,8 +142,9 @@ protected:
 
 private:
     void WireParts();
-    void StartTrayAfterFirstPaint();
-    static constexpr int TrayStartLatestMs = 1000;
+    void FinishStart();
+    static constexpr int FinishStartLatestMs = 1000;
+    bool startFinished_ = false;
     void GiveBarTheKeyboard();
     // Where the window stands and the monitors as the docking rules see them.
     WindowBox CurrentBox() const;
