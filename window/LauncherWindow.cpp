@@ -175,7 +175,7 @@ void LauncherWindow::SetUpFromStore()
         {QStringLiteral("skin"), [this] { InitSkins(*this, currentSkinName_); }, true},
         {QStringLiteral("bar"),
          [this] {
-             FillBar();
+             FillBarOpenCategory();
              storeChanges_.MarkSeen();
              storeWatch_->Start();
          },
@@ -225,6 +225,7 @@ void LauncherWindow::ReloadBar(const QString &openCaption, int openIndex, int sc
         // The first read takes the read lock; the statement is done
         // before the bar is filled, which needs none of ours in progress.
         store_.Prepare(sql::ScanCategories)->Next();
+        pendingEntries_.reset();
         bar.Clear();
         frame_->EntryPictures().Clear();
         FillBar();
@@ -273,10 +274,30 @@ void LauncherWindow::FillBar()
     PopulateBar(store_, target);
 }
 
+void LauncherWindow::FillBarOpenCategory()
+{
+    EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
+    BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
+                               [this](BarEntry *entry) { LaunchEntry(entry); });
+    pendingEntries_ = PopulateBarOpenCategory(store_, target);
+}
+
+void LauncherWindow::FillRemainingEntries()
+{
+    if (!pendingEntries_)
+        return;
+    const PendingEntries pending = std::move(*pendingEntries_);
+    pendingEntries_.reset();
+    EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
+    BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
+                               [this](BarEntry *entry) { LaunchEntry(entry); });
+    PopulateRemainingEntries(store_, target, pending);
+}
+
 // ---- showing and closing ---------------------------------------------------
 
-// The tray icon and the shortcut keys go up right after the window's first
-// picture reached the screen (the expose that paints it is handled before
+// The entries of the closed categories, the tray icon and the shortcut keys
+// come right after the window's first picture reached the screen (the expose that paints it is handled before
 // the queued start), or a second after this at the latest: a window placed
 // where nothing of it is exposed gets no picture to wait for.
 void LauncherWindow::FinishStartAfterFirstPaint()
@@ -297,6 +318,8 @@ void LauncherWindow::FinishStart()
     startFinished_ = true;
     if (QWindow *window = windowHandle())
         window->removeEventFilter(this);
+    // The other categories' entries first: the user may open one soon.
+    Guarded([this] { FillRemainingEntries(); });
     Guarded([this] {
         tray_->StartIcon();
         LoadShortcut();

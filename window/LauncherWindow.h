@@ -21,6 +21,7 @@
 // box. Everything runs on the one UI thread; every command runs inside the
 // error-box guard, so no exception reaches the event loop.
 
+#include "bar/PopulateBar.h"
 #include "ContextMenu.h"
 #include "DockDesktop.h"
 #include "bar/DroppedLinks.h"
@@ -74,8 +75,11 @@ public:
     // Reads data.db in the current directory and applies it (see above).
     void SetUpFromStore();
     // Called once the window is shown: what its first picture does not
-    // need (the tray icon, the global shortcut) follows that picture.
+    // need (the closed categories' entries, the tray icon, the global
+    // shortcut) follows that picture.
     void FinishStartAfterFirstPaint();
+    // The same at once, once only (for a window that is not shown).
+    void FinishStart();
 
     // ---- commands -----------------------------------------------------------
     // Brings the window back from the tray or its hidden place, above the
@@ -142,7 +146,6 @@ protected:
 
 private:
     void WireParts();
-    void FinishStart();
     static constexpr int FinishStartLatestMs = 1000;
     bool startFinished_ = false;
     void GiveBarTheKeyboard();
@@ -150,6 +153,11 @@ private:
     WindowBox CurrentBox() const;
     MonitorLayout CurrentLayout() const;
     void FillBar();
+    // At the start: the headers and the open category's entries before the
+    // window shows, the other entries after its first picture.
+    void FillBarOpenCategory();
+    void FillRemainingEntries();
+    std::optional<PendingEntries> pendingEntries_;
     // Shows the store as it is now when another program has changed it,
     // keeping the open category and the scroll position. False when the
     // store could not be read (locked): the watch looks again later.

@@ -61,7 +61,60 @@ int AddEntries(EntryQuestions &questions, BarBuilder &bar, int header, const QSt
     return imageIndex;
 }
 
+// Makes the indexed copy when `questions` questions would read many rows in
+// all.
+void CopyIfItPaysOff(Database &database, std::int64_t questions, std::optional<IndexedEntryCopy> &copy)
+{
+    if (IndexedEntryCopy::PaysOff(database, questions))
+        copy.emplace(database);
+}
+
+void FinishHeaders(BarBuilder &bar)
+{
+    bar.SetActiveHeader(bar.HeaderCount() > 0 ? 0 : -1);
+    for (int header = 0; header < bar.HeaderCount(); ++header)
+        bar.SetHeaderTransparent(header);
+}
+
 } // namespace
+
+PendingEntries PopulateBarOpenCategory(Database &database, BarBuilder &bar)
+{
+    PendingEntries pending;
+    const int categoryCount = CountCategories(database);
+    {
+        const StatementPtr categories = database.Prepare(sql::SelectCategoriesOrdered);
+        for (int i = 0; i < categoryCount; ++i) {
+            if (!categories->Next())
+                break;
+            const QString caption = categories->ColumnText(1);
+            pending.categories.push_back({bar.AddHeader(caption), caption});
+        }
+    }
+    if (!pending.categories.empty()) {
+        // Two questions now; the copy, where it pays off, comes with the rest.
+        std::optional<IndexedEntryCopy> entriesByCategory;
+        CopyIfItPaysOff(database, 2, entriesByCategory);
+        EntryQuestions questions(database);
+        const PendingEntries::Category first = pending.categories.front();
+        pending.categories.erase(pending.categories.begin());
+        pending.imageIndex = AddEntries(questions, bar, first.header, first.caption, 0);
+    }
+    FinishHeaders(bar);
+    return pending;
+}
+
+void PopulateRemainingEntries(Database &database, BarBuilder &bar, const PendingEntries &pending)
+{
+    if (pending.categories.empty())
+        return;
+    std::optional<IndexedEntryCopy> entriesByCategory;
+    CopyIfItPaysOff(database, 2 * std::int64_t(pending.categories.size()), entriesByCategory);
+    EntryQuestions questions(database);
+    int imageIndex = pending.imageIndex;
+    for (const PendingEntries::Category &category : pending.categories)
+        imageIndex = AddEntries(questions, bar, category.header, category.caption, imageIndex);
+}
 
 void PopulateBar(Database &database, BarBuilder &bar)
 {
@@ -71,8 +124,7 @@ void PopulateBar(Database &database, BarBuilder &bar)
     // compiled.
     const int categoryCount = CountCategories(database);
     std::optional<IndexedEntryCopy> entriesByCategory;
-    if (IndexedEntryCopy::PaysOff(database, 2 * std::int64_t(categoryCount)))
-        entriesByCategory.emplace(database);
+    CopyIfItPaysOff(database, 2 * std::int64_t(categoryCount), entriesByCategory);
     {
         const StatementPtr categories = database.Prepare(sql::SelectCategoriesOrdered);
         std::optional<EntryQuestions> questions;
@@ -89,9 +141,7 @@ void PopulateBar(Database &database, BarBuilder &bar)
             imageIndex = AddEntries(*questions, bar, header, caption, imageIndex);
         }
     }
-    bar.SetActiveHeader(bar.HeaderCount() > 0 ? 0 : -1);
-    for (int header = 0; header < bar.HeaderCount(); ++header)
-        bar.SetHeaderTransparent(header);
+    FinishHeaders(bar);
 }
 
 } // namespace tavrin

@@ -3,6 +3,10 @@
 #include "bar/BarBuilder.h"
 #include "store/Database.h"
 
+#include <QString>
+
+#include <vector>
+
 namespace tavrin {
 
 // Fills the bar from the store: one header per category in sort order, one
@@ -17,5 +21,26 @@ namespace tavrin {
 // a count that is no integer (IntegerConversionError) pass to the caller; what was
 // built until then stays, with no active header and no transparency.
 void PopulateBar(Database &database, BarBuilder &bar);
+
+// The categories whose entries are still to be read, in header order, and
+// the picture counter to go on from.
+struct PendingEntries {
+    struct Category {
+        int header;
+        QString caption;
+    };
+    std::vector<Category> categories;
+    int imageIndex = 0;
+};
+
+// The same bar in two parts, for a start that shows the window first:
+// every header and the entries of the first category (the one open at the
+// start), with header 0 active and every header transparent; then, once
+// the window shows, the entries of the others with the same questions in
+// the same order (so with the same buttons and picture indices as
+// PopulateBar). Errors pass to the caller as in PopulateBar; what was
+// built stays.
+PendingEntries PopulateBarOpenCategory(Database &database, BarBuilder &bar);
+void PopulateRemainingEntries(Database &database, BarBuilder &bar, const PendingEntries &pending);
 
 } // namespace tavrin

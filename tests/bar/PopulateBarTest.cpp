@@ -148,6 +148,61 @@ TEST_F(PopulateBarTest, BuildsHeadersAndButtonsInSortOrder)
     EXPECT_TRUE(db.Statements().empty());
 }
 
+// A start shows the window with every header and the open category's
+// entries; the other entries follow. Both parts together give exactly the
+// bar that one pass gives: the same buttons, hints, picture indices and
+// pictures asked for in the same order (also across a category without
+// entries and an entry without a picture).
+TEST_F(PopulateBarTest, TheOpenCategoryFirstThenTheRestGiveTheSameBar)
+{
+    OpenWithTables();
+    AddCategory(QStringLiteral("B"), 2);
+    AddCategory(QStringLiteral("A"), 1);
+    AddCategory(QStringLiteral("空"), 3);
+    AddCategory(QStringLiteral("C"), 4);
+    AddEntry(QStringLiteral("A"), 2, QStringLiteral("a2"), QStringLiteral("/a2"));
+    AddEntry(QStringLiteral("A"), 1, QStringLiteral("a1"), QStringLiteral("/missing"));
+    AddEntry(QStringLiteral("B"), 1, QStringLiteral("b1"), QStringLiteral("/b1"), QStringLiteral("-x"));
+    AddEntry(QStringLiteral("C"), 1, QStringLiteral("c1"), QStringLiteral("www.example.org"));
+    AddEntry(QStringLiteral("B"), 2, QStringLiteral("b2"), QStringLiteral("/b2"));
+
+    RecordingBar whole;
+    whole.targetsWithoutIcon = {QStringLiteral("/missing")};
+    PopulateBar(db, whole);
+
+    RecordingBar parts;
+    parts.targetsWithoutIcon = whole.targetsWithoutIcon;
+    const PendingEntries pending = PopulateBarOpenCategory(db, parts);
+    ASSERT_EQ(parts.headers.size(), 4u);
+    EXPECT_EQ(parts.ButtonCaptions(0), (std::vector<QString>{" a1", " a2"}));
+    for (int header = 1; header < 4; ++header)
+        EXPECT_TRUE(parts.headers[std::size_t(header)].buttons.empty()) << header;
+    EXPECT_EQ(parts.activeHeader, 0);
+    EXPECT_TRUE(parts.headers[3].transparent);
+    EXPECT_EQ(pending.categories.size(), 3u);
+
+    PopulateRemainingEntries(db, parts, pending);
+    ASSERT_EQ(parts.headers.size(), whole.headers.size());
+    for (std::size_t h = 0; h < whole.headers.size(); ++h) {
+        SCOPED_TRACE(whole.headers[h].caption.toStdString());
+        EXPECT_EQ(parts.headers[h].caption, whole.headers[h].caption);
+        EXPECT_EQ(parts.ButtonCaptions(int(h)), whole.ButtonCaptions(int(h)));
+        EXPECT_EQ(parts.headers[h].usesSmallImages, whole.headers[h].usesSmallImages);
+        EXPECT_EQ(parts.headers[h].transparent, whole.headers[h].transparent);
+        for (std::size_t b = 0; b < whole.headers[h].buttons.size(); ++b)
+            EXPECT_EQ(parts.headers[h].buttons[b].hint, whole.headers[h].buttons[b].hint);
+    }
+    EXPECT_EQ(parts.ImageIndices(), whole.ImageIndices());
+    EXPECT_EQ(parts.ImageIndices(), (std::vector<int>{-1, 0, 1, 2, 3}));
+    EXPECT_EQ(parts.iconTargets, whole.iconTargets);
+    EXPECT_EQ(parts.activeHeader, whole.activeHeader);
+
+    RecordingBar none;
+    db.Execute(QStringLiteral("delete from 分类;"));
+    EXPECT_TRUE(PopulateBarOpenCategory(db, none).categories.empty());
+    EXPECT_EQ(none.activeHeader, -1);
+}
+
 TEST_F(PopulateBarTest, EntryWithoutPictureKeepsNoIndexAndLaterOnesCountOn)
 {
     OpenWithTables();

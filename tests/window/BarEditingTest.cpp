@@ -86,6 +86,7 @@ struct EditingWindow {
         form = std::make_unique<LauncherWindow>();
         form->ShowError = [this](QWidget *, const QString &message) { errors << message; };
         form->SetUpFromStore();
+        form->FinishStart();
     }
     LauncherBar &Bar() { return const_cast<LauncherBar &>(form->Frame().Bar()); }
     BarEditor &Editor() { return form->Editor(); }

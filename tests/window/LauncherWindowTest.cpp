@@ -120,6 +120,7 @@ TEST(LauncherWindow, CreationAppliesTheStoreAndBuildsTheBar)
     WriteStore("'我的启动器', '春草绿', '600', '', '', '0', '0', '1'");
     RecordingWindow f;
     f.form.SetUpFromStore();
+    f.form.FinishStart();
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.form.Title(), QStringLiteral("我的启动器"));
     EXPECT_EQ(f.form.CurrentSkinName(), QStringLiteral("春草绿"));
@@ -162,6 +163,7 @@ TEST(LauncherWindow, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
             WriteStore(c.row);
         RecordingWindow f;
         f.form.SetUpFromStore();
+        f.form.FinishStart();
         EXPECT_EQ(f.errors, QStringList{c.error});
         EXPECT_TRUE(QFile::exists(QStringLiteral("data.db")));
         EXPECT_EQ(f.form.Title(), c.title);
@@ -179,6 +181,7 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         WriteStore("'T', '', '600', '', '', '1', '0', '1'");
         RecordingWindow f;
         f.form.SetUpFromStore();
+        f.form.FinishStart();
         EXPECT_TRUE(f.form.StayOnTop());
         EXPECT_TRUE(f.form.Menu().StayOnTopChecked());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1"));
@@ -195,6 +198,7 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         WriteStore("'T', '', '600', '', '', '1', '1', '0'");
         RecordingWindow f;
         f.form.SetUpFromStore();
+        f.form.FinishStart();
         EXPECT_FALSE(f.form.HasContextMenu());
         EXPECT_FALSE(f.form.StayOnTop());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1")) << "n3 is not written when the menu flag is off";
@@ -207,6 +211,7 @@ TEST(LauncherWindow, TheAutostartSwitchFollowsTheFileAndReportsFailures)
     WriteStore("'T', '', '600', '', '', '0', '0', '1'");
     RecordingWindow f;
     f.form.SetUpFromStore();
+    f.form.FinishStart();
     const QString path = folder.Path(QStringLiteral("config/autostart/tavrin.desktop"));
     f.form.SetAutostart(AutostartEntry(path, {QStringLiteral("/usr/bin/tavrin"), {}, folder.Path({})}));
 
@@ -256,6 +261,7 @@ TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
     RecordingWindow f;
     f.form.resize(174, 300);
     f.form.SetUpFromStore();
+    f.form.FinishStart();
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
     LauncherBar &bar = const_cast<LauncherBar &>(f.form.Frame().Bar());
     ASSERT_EQ(bar.HeaderCount(), 2);
@@ -303,6 +309,7 @@ TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
     WriteStore("'T', '', '600', '-597', '300', '0', '1', '1'");
     RecordingWindow f;
     f.form.SetUpFromStore();
+    f.form.FinishStart();
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.form.WindowPos(), QPoint(300, -597)) << "a hidden position is restored exactly";
 
@@ -358,6 +365,7 @@ TEST(LauncherWindow, ASavedPlaceOffTheScreenGivesWayToTheDefaultPlace)
         WriteStore(row.c_str());
         RecordingWindow f;
         f.form.SetUpFromStore();
+        f.form.FinishStart();
         EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.form.WindowPos(), c.expected);
     }
@@ -372,6 +380,7 @@ TEST(LauncherWindow, TheToggleBringsTheWindowWithTheKeyboardAndSendsItBack)
     WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
     RecordingWindow f;
     f.form.SetUpFromStore();
+    f.form.FinishStart();
     f.form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
     ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597));
