@@ -266,20 +266,23 @@ std::vector<DroppedLink> LauncherWindow::LinksOf(const QMimeData &carried)
                              carried.data(QStringLiteral("text/x-moz-url")), carried.text());
 }
 
-void LauncherWindow::FillBar()
+// Runs `fill` on the bar, its pictures and clicks wired to this window.
+void LauncherWindow::FillBarWith(const std::function<void(BarBuilder &)> &fill)
 {
     EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
     BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
                                [this](BarEntry *entry) { LaunchEntry(entry); });
-    PopulateBar(store_, target);
+    fill(target);
+}
+
+void LauncherWindow::FillBar()
+{
+    FillBarWith([this](BarBuilder &bar) { PopulateBar(store_, bar); });
 }
 
 void LauncherWindow::FillBarOpenCategory()
 {
-    EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
-    BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
-                               [this](BarEntry *entry) { LaunchEntry(entry); });
-    pendingEntries_ = PopulateBarOpenCategory(store_, target);
+    FillBarWith([this](BarBuilder &bar) { pendingEntries_ = PopulateBarOpenCategory(store_, bar); });
 }
 
 void LauncherWindow::FillRemainingEntries()
@@ -288,18 +291,16 @@ void LauncherWindow::FillRemainingEntries()
         return;
     const PendingEntries pending = std::move(*pendingEntries_);
     pendingEntries_.reset();
-    EntryIcons icons(frame_->EntryPictures(), frame_->StockPictures());
-    BarPopulationTarget target(frame_->Bar(), frame_->EntryPictures(), icons,
-                               [this](BarEntry *entry) { LaunchEntry(entry); });
-    PopulateRemainingEntries(store_, target, pending);
+    FillBarWith([this, &pending](BarBuilder &bar) { PopulateRemainingEntries(store_, bar, pending); });
 }
 
 // ---- showing and closing ---------------------------------------------------
 
 // The entries of the closed categories, the tray icon and the shortcut keys
-// come right after the window's first picture reached the screen (the expose that paints it is handled before
-// the queued start), or a second after this at the latest: a window placed
-// where nothing of it is exposed gets no picture to wait for.
+// come right after the window's first picture reached the screen (the
+// expose that paints it is handled before the queued start), or a second
+// after this at the latest: a window placed where nothing of it is exposed
+// gets no picture to wait for.
 void LauncherWindow::FinishStartAfterFirstPaint()
 {
     QWindow *window = windowHandle();

@@ -152,6 +152,7 @@ private:
     // Where the window stands and the monitors as the docking rules see them.
     WindowBox CurrentBox() const;
     MonitorLayout CurrentLayout() const;
+    void FillBarWith(const std::function<void(BarBuilder &)> &fill);
     void FillBar();
     // At the start: the headers and the open category's entries before the
     // window shows, the other entries after its first picture.

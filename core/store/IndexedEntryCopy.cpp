@@ -18,6 +18,10 @@ QString EntriesTableDefinition(Database &database)
     return definition->Next() ? definition->ColumnText(0) : QString();
 }
 
+// The copy is made from a plain table's definition only; what follows the
+// prefix are the columns and constraints.
+const QString PlainTablePrefix = QStringLiteral("CREATE TABLE ");
+
 // SQLite cannot drop a table while a statement of the connection is in the
 // middle of its result ("database table is locked"). A copy made then could
 // not be dropped, and would catch every later write to the entries table.
@@ -34,11 +38,10 @@ IndexedEntryCopy::IndexedEntryCopy(Database &database) : database_(database)
     if (!database_.Connected() || StatementInProgress(database_))
         return;
     try {
-        const QString prefix = QStringLiteral("CREATE TABLE ");
         const QString definition = EntriesTableDefinition(database_);
-        if (!definition.startsWith(prefix))
+        if (!definition.startsWith(PlainTablePrefix))
             return;
-        database_.Execute(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(prefix.size()));
+        database_.Execute(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(PlainTablePrefix.size()));
         active_ = true;
         database_.Execute(QStringLiteral("insert into temp.软件 select * from main.软件 order by rowid;"));
         database_.Execute(QStringLiteral("create index temp.tavrin_entries_by_category on 软件(分类, 排序);"));
@@ -53,9 +56,7 @@ bool IndexedEntryCopy::PaysOff(Database &database, std::int64_t questions)
         return false;
     try {
         // Only a plain table is copied; a view is not read here either.
-        const StatementPtr table = database.Prepare(
-            QStringLiteral("select 1 from main.sqlite_master where type = 'table' and name = '软件';"));
-        if (!table->Next())
+        if (!EntriesTableDefinition(database).startsWith(PlainTablePrefix))
             return false;
         const StatementPtr count = database.Prepare(QStringLiteral("select count(*) from main.软件;"));
         if (!count->Next())

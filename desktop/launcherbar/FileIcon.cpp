@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
@@ -64,7 +63,7 @@ std::optional<QImage> Render(const QIcon &icon)
         return std::nullopt;
     const QSize size(FileIconSize, FileIconSize);
     // At the screens' pixel ratio: sharp on a high-DPI screen.
-    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    const qreal ratio = ScreenPixelRatio();
     QImage picture = FitPicture(icon.pixmap(size, ratio).toImage(), size);
     if (picture.isNull())
         return std::nullopt;
@@ -114,7 +113,7 @@ std::optional<QImage> DecodeIcon(const std::vector<std::uint8_t> &bytes)
     reader.setAllocationLimit(MaxIconDecodeMegabytes);
     const QSize shown(FileIconSize, FileIconSize);
     // Decoded for the screens' pixel ratio, like the theme's icons.
-    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    const qreal ratio = ScreenPixelRatio();
     const QSize pixels = (QSizeF(shown) * ratio).toSize();
     const QSize stored = reader.size();
     if (stored.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)

@@ -6,6 +6,11 @@
 
 namespace tavrin {
 
+qreal ScreenPixelRatio()
+{
+    return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+}
+
 QImage FitPicture(const QImage &picture, QSize size)
 {
     if (picture.isNull() || size.isEmpty())
@@ -51,7 +56,7 @@ int ImageList::AddIcon(const QIcon &icon)
         return -1;
     // Taken at the screens' pixel ratio, so that a high-DPI screen shows
     // the icon's own pixels rather than a small bitmap scaled up.
-    return AddIcon(icon.pixmap(size_, qApp != nullptr ? qApp->devicePixelRatio() : 1.0).toImage());
+    return AddIcon(icon.pixmap(size_, ScreenPixelRatio()).toImage());
 }
 
 QImage ImageList::GetImage(int index) const

@@ -53,4 +53,8 @@ private:
 // transparent picture of exactly that size; null for a null picture.
 QImage FitPicture(const QImage &picture, QSize size);
 
+// The pixel ratio pictures are made at for the screens (Qt's highest of
+// them); 1 without an application object.
+qreal ScreenPixelRatio();
+
 } // namespace tavrin

@@ -65,6 +65,13 @@ struct RecordingWindow {
     {
         form.ShowError = [this](QWidget *, const QString &message) { errors << message; };
     }
+    // What the program does at start: the store, then what follows the
+    // first picture (here at once).
+    void Start()
+    {
+        form.SetUpFromStore();
+        form.FinishStart();
+    }
 };
 
 QWidget *Part(const LauncherWindow &window, const char *name)
@@ -119,8 +126,7 @@ TEST(LauncherWindow, CreationAppliesTheStoreAndBuildsTheBar)
     CurrentTempFolder folder;
     WriteStore("'我的启动器', '春草绿', '600', '', '', '0', '0', '1'");
     RecordingWindow f;
-    f.form.SetUpFromStore();
-    f.form.FinishStart();
+    f.Start();
     EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.form.Title(), QStringLiteral("我的启动器"));
     EXPECT_EQ(f.form.CurrentSkinName(), QStringLiteral("春草绿"));
@@ -162,8 +168,7 @@ TEST(LauncherWindow, CreationStopsAtTheFirstErrorAndTheWindowKeepsItsDefinition)
         if (c.row != nullptr)
             WriteStore(c.row);
         RecordingWindow f;
-        f.form.SetUpFromStore();
-        f.form.FinishStart();
+        f.Start();
         EXPECT_EQ(f.errors, QStringList{c.error});
         EXPECT_TRUE(QFile::exists(QStringLiteral("data.db")));
         EXPECT_EQ(f.form.Title(), c.title);
@@ -180,8 +185,7 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         CurrentTempFolder folder;
         WriteStore("'T', '', '600', '', '', '1', '0', '1'");
         RecordingWindow f;
-        f.form.SetUpFromStore();
-        f.form.FinishStart();
+        f.Start();
         EXPECT_TRUE(f.form.StayOnTop());
         EXPECT_TRUE(f.form.Menu().StayOnTopChecked());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1"));
@@ -197,8 +201,7 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         CurrentTempFolder folder;
         WriteStore("'T', '', '600', '', '', '1', '1', '0'");
         RecordingWindow f;
-        f.form.SetUpFromStore();
-        f.form.FinishStart();
+        f.Start();
         EXPECT_FALSE(f.form.HasContextMenu());
         EXPECT_FALSE(f.form.StayOnTop());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1")) << "n3 is not written when the menu flag is off";
@@ -210,8 +213,7 @@ TEST(LauncherWindow, TheAutostartSwitchFollowsTheFileAndReportsFailures)
     CurrentTempFolder folder;
     WriteStore("'T', '', '600', '', '', '0', '0', '1'");
     RecordingWindow f;
-    f.form.SetUpFromStore();
-    f.form.FinishStart();
+    f.Start();
     const QString path = folder.Path(QStringLiteral("config/autostart/tavrin.desktop"));
     f.form.SetAutostart(AutostartEntry(path, {QStringLiteral("/usr/bin/tavrin"), {}, folder.Path({})}));
 
@@ -260,8 +262,7 @@ TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
         "insert into 软件(name, target, params, 分类, 排序) select 'e' || i, '/etc', '', 'Bob''s tools', i from n;");
     RecordingWindow f;
     f.form.resize(174, 300);
-    f.form.SetUpFromStore();
-    f.form.FinishStart();
+    f.Start();
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
     LauncherBar &bar = const_cast<LauncherBar &>(f.form.Frame().Bar());
     ASSERT_EQ(bar.HeaderCount(), 2);
@@ -308,8 +309,7 @@ TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
     CurrentTempFolder folder;
     WriteStore("'T', '', '600', '-597', '300', '0', '1', '1'");
     RecordingWindow f;
-    f.form.SetUpFromStore();
-    f.form.FinishStart();
+    f.Start();
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.form.WindowPos(), QPoint(300, -597)) << "a hidden position is restored exactly";
 
@@ -364,8 +364,7 @@ TEST(LauncherWindow, ASavedPlaceOffTheScreenGivesWayToTheDefaultPlace)
                                 + "', '0', '0', '1'";
         WriteStore(row.c_str());
         RecordingWindow f;
-        f.form.SetUpFromStore();
-        f.form.FinishStart();
+        f.Start();
         EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.form.WindowPos(), c.expected);
     }
@@ -379,8 +378,7 @@ TEST(LauncherWindow, TheToggleBringsTheWindowWithTheKeyboardAndSendsItBack)
     CurrentTempFolder folder;
     WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
     RecordingWindow f;
-    f.form.SetUpFromStore();
-    f.form.FinishStart();
+    f.Start();
     f.form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
     ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597));
