@@ -1,5 +1,6 @@
 #include "x11/GlobalShortcut.h"
 
+#include "startup/ShortcutSetting.h"
 #include "x11/KeyChord.h"
 
 namespace tavrin::x11 {
@@ -39,9 +40,9 @@ std::vector<std::uint16_t> GlobalShortcut::LockVariants(std::uint16_t modifiers)
 ShortcutStatus GlobalShortcut::Set(const QString &keys)
 {
     Clear();
-    const QString text = keys.trimmed();
-    if (text.isEmpty() || text.compare(QStringLiteral("none"), Qt::CaseInsensitive) == 0)
+    if (ShortcutIsOff(keys))
         return status_;
+    const QString text = keys.trimmed();
 
     const KeyChordParse parse = ParseKeyChord(text);
     if (!parse.chord) {

@@ -10,6 +10,10 @@
 #   id=$(wait_for_window Tavrin 20)
 #   expect_geometry "$id" "800 300 174 673" "start"
 #
+# A script that reads the window's texts through the accessibility bus
+# calls start_accessible_desktop in place of desktop_start and the shots
+# line.
+#
 # Where a function reads or sets a global, its comment says so.
 
 # Width of the launcher's window.
@@ -21,6 +25,17 @@ screenshots_dir() {
     local dir="${TAVRIN_BINARY_DIR}/e2e-screenshots"
     mkdir -p "$dir"
     echo "$dir"
+}
+
+# start_accessible_desktop: desktop_start, then the accessibility bus
+# (tests/desktop/accessibility.sh, sourced here), which must come up after
+# the desktop's session bus and before the launcher starts. Sets the global
+# shots to screenshots_dir.
+start_accessible_desktop() {
+    source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
+    desktop_start
+    accessibility_start
+    shots=$(screenshots_dir)
 }
 
 # make_store FOLDER HEIGHT TOP LEFT [SAVE_POSITION [TITLE]]: FOLDER/data.db

@@ -12,10 +12,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
-desktop_start
-accessibility_start
-shots=$(screenshots_dir)
+start_accessible_desktop
 
 grabber="$DESKTOP_DIR/key_grabber"
 cc -O1 -o "$grabber" "$TAVRIN_SOURCE_DIR/tests/e2e/key_grabber.c" -lX11 ||

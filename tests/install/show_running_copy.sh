@@ -7,10 +7,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
-desktop_start
-accessibility_start
-shots=$(screenshots_dir)
+start_accessible_desktop
 
 folder="$DESKTOP_DIR/show"
 make_store "$folder" 673 300 800

@@ -8,10 +8,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
-desktop_start
-accessibility_start
-shots=$(screenshots_dir)
+start_accessible_desktop
 
 prefix="$DESKTOP_DIR/prefix"
 cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
