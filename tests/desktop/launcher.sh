@@ -87,6 +87,10 @@ holds_for() {
     done
 }
 
+# map_state_is WINDOW STATE: xwininfo's "Map State" of a window is STATE
+# (IsViewable, IsUnMapped, IsUnviewable).
+map_state_is() { xwininfo -id "$1" | grep -q "Map State: $2"; }
+
 # geometry_is ID "x y w h": the window stands there now.
 geometry_is() {
     [[ $(shown_geometry "$1") == "$2" ]]

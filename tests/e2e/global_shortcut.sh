@@ -26,7 +26,6 @@ sqlite3 "$folder/data.db" <"$TAVRIN_SOURCE_DIR/demo/demo.sql"
 sqlite3 "$folder/data.db" "update 设置 set 高度='$H', n1='0', n2='$LEFT';"
 hidden="$LEFT $((3 - H)) $LAUNCHER_W $H"
 
-map_state_is() { xwininfo -id "$1" | grep -q "Map State: $2"; }
 # The whole window on the screen, mapped.
 in_view() {
     local x y w h
@@ -102,7 +101,6 @@ expect_hidden_again "a second Ctrl+Alt+Space with both lock keys on" shortcut_ke
 xdotool key Num_Lock Caps_Lock
 desktop_wait_until 5 lock_is "Num Lock" off && desktop_wait_until 5 lock_is "Caps Lock" off ||
     desktop_fail "the lock keys did not go off: $(xset q | grep Lock)"
-
 
 # ---- 2. from outside --------------------------------------------------------------
 expect_brought "tavrin --toggle" toggle_command

@@ -18,10 +18,6 @@ LEFT=800
 folder="$DESKTOP_DIR/tray"
 make_store "$folder" "$H" 0 "$LEFT"
 
-map_state_is() {
-    xwininfo -id "$1" | grep -q "Map State: $2"
-}
-
 expect_no_taskbar_entry() {
     local state
     state=$(net_wm_state "$id")

@@ -16,8 +16,6 @@ first=$TAVRIN_PID
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map"
 expect_geometry "$id" "800 300 174 673" "start"
 
-map_state_is() { xwininfo -id "$1" | grep -q "Map State: $2"; }
-
 # Hidden to the tray through its menu (隐藏 is the second item).
 wait_for_tray_icon
 move_pointer "$TRAY_X" "$TRAY_Y"
