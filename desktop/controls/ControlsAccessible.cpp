@@ -52,11 +52,10 @@ QAccessibleInterface *MakeInterface(const QString &className, QObject *object)
 
 void InstallControlsAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeInterface);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once however often it comes, and drops it with
+    // the application object: installed at each use, it is there for a
+    // later application object too.
+    QAccessible::installFactory(MakeInterface);
 }
 
 } // namespace tavrin

@@ -6,8 +6,9 @@
 
 namespace tavrin {
 
-// Registers the interface maker for both with Qt (once per program); the
-// controls call it when made.
+// Registers the interface maker for both with Qt, where it stays until the
+// application object goes (a second call changes nothing); the controls
+// call it when made.
 void InstallControlsAccessibility();
 
 } // namespace tavrin

@@ -134,11 +134,12 @@ void LauncherBar::Clear()
     focused_ = BarHit();
     ++generation_;
     headers_.clear();
-    AnnounceContentReplaced(*this);
     activeHeader_ = -1;
     scrollOffset_ = 0;
     wheelRemainder_ = 0;
     LayoutChanged();
+    // Readers ask back at once: the bar is told about when wholly reset.
+    AnnounceContentReplaced(*this);
 }
 
 void LauncherBar::SetActiveHeader(int index)
@@ -607,13 +608,9 @@ void LauncherBar::mouseReleaseEvent(QMouseEvent *event)
     if (!rect().contains(point))
         return;
 
+    // Released elsewhere than pressed: a click on nothing.
     const BarHit hit = HitTest(point);
-    if (hit != pressed) {
-        if (const std::function<void()> handler = OnClick)
-            handler();
-        return;
-    }
-    ActivateItem(hit);
+    ActivateItem(hit == pressed ? hit : BarHit{});
 }
 
 void LauncherBar::ActivateItem(const BarHit &item)

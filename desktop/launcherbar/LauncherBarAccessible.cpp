@@ -68,18 +68,16 @@ public:
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
+        const BarItemAccessible *entry = Of(bar_.data(), child);
+        if (!isValid() || !IsCategory() || entry == nullptr || entry->IsCategory() || entry->header_ != header_)
+            return -1;
+        return entry->entry_;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface *entry = child(i);
-            if (entry != nullptr && entry->rect().contains(x, y))
-                return entry;
+            if (ScreenRect(i).contains(x, y))
+                return child(i);
         }
         return nullptr;
     }
@@ -96,14 +94,7 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override {}
 
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect local =
-            IsCategory() ? bar_->HeaderRect(header_) : bar_->ButtonRect(header_, entry_) & bar_->BodyRect();
-        return local.isEmpty() ? QRect() : QRect(bar_->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect rect() const override { return isValid() ? ScreenRect(entry_) : QRect(); }
     QAccessible::Role role() const override { return IsCategory() ? QAccessible::ListItem : QAccessible::Button; }
     QAccessible::State state() const override
     {
@@ -155,9 +146,26 @@ public:
         return name == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("space")} : QStringList{};
     }
 
-private:
     bool IsCategory() const { return entry_ < 0; }
+    int HeaderIndex() const { return header_; }
+
+    // `other` as a valid item of `bar`, else nullptr: where it stands is
+    // read off it, without making the interfaces of the items before it.
+    static const BarItemAccessible *Of(const LauncherBar *bar, const QAccessibleInterface *other)
+    {
+        const auto *item = dynamic_cast<const BarItemAccessible *>(other);
+        return item != nullptr && item->bar_.data() == bar && item->isValid() ? item : nullptr;
+    }
+
+private:
     const BarEntry &Entry() const { return bar_->Header(header_).Button(entry_); }
+    // On screen: this category (entry -1) or its entry `entry`, the part
+    // of an entry inside the body; empty when out of sight.
+    QRect ScreenRect(int entry) const
+    {
+        const QRect local = entry < 0 ? bar_->HeaderRect(header_) : bar_->ButtonRect(header_, entry) & bar_->BodyRect();
+        return local.isEmpty() ? QRect() : QRect(bar_->mapToGlobal(local.topLeft()), local.size());
+    }
 
     QPointer<LauncherBar> bar_;
     int generation_;
@@ -187,20 +195,14 @@ public:
             return -1;
         if (Editor() != nullptr && child->object() == Editor())
             return Bar().HeaderCount();
-        if (child->role() == QAccessible::ListItem && child->parent() == this) {
-            for (int i = 0; i < Bar().HeaderCount(); ++i) {
-                if (Item(i, -1) == child)
-                    return i;
-            }
-        }
-        return -1;
+        const BarItemAccessible *item = BarItemAccessible::Of(&Bar(), child);
+        return item != nullptr && item->IsCategory() ? item->HeaderIndex() : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const BarHit hit = Bar().HitTest(Bar().mapFromGlobal(QPoint(x, y)));
-        if (hit.kind == BarHit::Kind::Header)
-            return Item(hit.header, -1);
-        if (hit.kind == BarHit::Kind::Button)
+        // An entry's point falls in its category.
+        if (hit.kind == BarHit::Kind::Header || hit.kind == BarHit::Kind::Button)
             return Item(hit.header, -1);
         return nullptr;
     }
@@ -268,11 +270,10 @@ QAccessibleInterface *ItemInterface(LauncherBar &bar, int header, int entry)
 
 void InstallLauncherBarAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeInterface);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once however often it comes, and drops it with
+    // the application object: installed at each use, it is there for a
+    // later application object too.
+    QAccessible::installFactory(MakeInterface);
 }
 
 void AnnounceFocus(LauncherBar &bar, const BarHit &item)

@@ -21,7 +21,8 @@ class BarEntry;
 class LauncherBar;
 struct BarHit;
 
-// Registers the interface maker for the bar with Qt (once per program).
+// Registers the interface maker for the bar with Qt, where it stays until
+// the application object goes (a second call changes nothing).
 void InstallLauncherBarAccessibility();
 
 // The keyboard's item changed (a Header, a Button, or nothing).

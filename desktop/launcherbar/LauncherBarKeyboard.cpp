@@ -83,8 +83,7 @@ void LauncherBar::SetFocusedItem(const BarHit &item)
     EnsureVisible(wanted);
     update(ItemRect(before));
     update(ItemRect(wanted));
-    if (wanted != before || hasFocus())
-        AnnounceFocus(*this, wanted);
+    AnnounceFocus(*this, wanted);
 }
 
 void LauncherBar::FocusFirstEntry()

@@ -232,6 +232,11 @@ TEST_F(BarKeyboard, ScreenReadersSeeAListOfCategoriesWithTheirStateAndEntryButto
     EXPECT_FALSE(entry->state().invisible);
     EXPECT_TRUE(closed->child(0)->state().invisible) << "entries of a closed category are not shown";
     EXPECT_EQ(entry->rect().center(), bar().mapToGlobal(bar().ButtonRect(1, 1).center()));
+    EXPECT_EQ(open->indexOfChild(open->child(3)), 3);
+    EXPECT_EQ(closed->indexOfChild(entry), -1);
+    EXPECT_EQ(list->indexOfChild(entry), -1) << "an entry is no child of the list";
+    EXPECT_EQ(open->childAt(entry->rect().center().x(), entry->rect().center().y()), entry);
+    EXPECT_EQ(list->childAt(entry->rect().center().x(), entry->rect().center().y()), open);
     EXPECT_EQ(list->child(1), open) << "the same interface each time";
 
     // The keyboard's item is the focused child.
@@ -255,6 +260,7 @@ TEST_F(BarKeyboard, ScreenReadersSeeAListOfCategoriesWithTheirStateAndEntryButto
 TEST_F(BarKeyboard, ARefilledBarGivesNewInterfacesAndTheOldOnesTurnInvalid)
 {
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&bar());
+    QAccessibleInterface *oldFirst = list->child(0);
     QAccessibleInterface *oldEntry = list->child(1)->child(0);
     ASSERT_TRUE(oldEntry->isValid());
     const QAccessible::Id oldId = QAccessible::uniqueId(oldEntry);
@@ -264,6 +270,7 @@ TEST_F(BarKeyboard, ARefilledBarGivesNewInterfacesAndTheOldOnesTurnInvalid)
     BarCategory &header = bar().AddHeader();
     header.Caption = QStringLiteral("Fresh");
     header.AddButton().Caption = QStringLiteral("New entry");
+    EXPECT_EQ(list->indexOfChild(oldFirst), -1) << "the old first category is not the new one";
     bar().SetActiveHeader(0);
     ASSERT_EQ(list->childCount(), 1);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Fresh"));

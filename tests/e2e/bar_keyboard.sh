@@ -82,7 +82,6 @@ desktop_wait_until 10 first_focused || desktop_fail "no entry has the focus: $(b
 grep '^E push-button focused ' <<<"$(bar_tree)" | head -1 |
     grep -qF "$(sqlite3 "$folder/data.db" "select trim(名称) from 软件 where 分类 = '$first' order by 排序 limit 1;")" ||
     desktop_fail "the first focus is not the open category's first entry"
-screenshot "$DESKTOP_DIR/before.png"
 xdotool key Down Down Return
 recorded() { [[ -f $launched && $(cat "$launched") == $'two words\nsecond' ]]; }
 desktop_wait_until 10 recorded || desktop_fail "Down Down Enter did not start the recorder: $(cat "$launched" 2>/dev/null)"
