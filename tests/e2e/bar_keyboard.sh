@@ -16,10 +16,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
-desktop_start
-accessibility_start
-shots=$(screenshots_dir)
+start_accessible_desktop
 atspi_bar() { timeout 20 /usr/bin/python3 "$TAVRIN_SOURCE_DIR/tests/desktop/atspi_bar.py" "$@"; }
 # The tree read whole before anything greps it.
 bar_tree() { atspi_bar tree 2>/dev/null || true; }
