@@ -46,8 +46,12 @@ void HidingStandIn::MoveTo(QPoint topLeft)
         StandIn(topLeft);
         return;
     }
-    MoveSnapped(&window_, topLeft);
-    if (hiding && window_.isVisible() && CurrentPosition(&window_) != SnappedPosition(&window_, topLeft)) {
+    // The snapped place is worked out once (it reads the work area from the
+    // server): the move goes there, and the manager refused when the window
+    // is read back elsewhere.
+    const QPoint snapped = SnappedPosition(&window_, topLeft);
+    x11::MoveWindow(&window_, snapped);
+    if (hiding && window_.isVisible() && CurrentPosition(&window_) != snapped) {
         managerRefuses_ = true;
         StandIn(topLeft);
     }

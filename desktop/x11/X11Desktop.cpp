@@ -312,19 +312,27 @@ bool StaysOnTop(const QWidget *window)
 
 namespace {
 
+// The parent of `window` (0 for a root window, or when the server cannot
+// tell).
+::Window ParentOf(Display *display, ::Window window)
+{
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+        return 0;
+    const XPointer<::Window> freed(children);
+    return parent;
+}
+
 // The child of the root window that holds `window` (its frame when a
 // window manager reparented it).
 ::Window TopLevelAncestor(Display *display, ::Window window)
 {
     const ::Window root = DefaultRootWindow(display);
     for (;;) {
-        ::Window rootReturn = 0;
-        ::Window parent = 0;
-        ::Window *children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) == 0)
-            return window;
-        const XPointer<::Window> freed(children);
+        const ::Window parent = ParentOf(display, window);
         if (parent == root || parent == 0)
             return window;
         window = parent;
@@ -436,11 +444,6 @@ QPoint ToDevice(QPoint logical)
     return ToDevicePixels(logical, ScaledMonitors());
 }
 
-QPoint ToLogical(QPoint device)
-{
-    return ToLogicalPixels(device, ScaledMonitors());
-}
-
 QPoint WindowPosition(const QWidget *window)
 {
     if (window == nullptr)
@@ -494,20 +497,14 @@ bool HasInputFocus(const QWidget *window)
     int revertTo = 0;
     XGetInputFocus(display, &focus, &revertTo);
     // Climb from the focus window to the root: the focus may sit on a child.
+    const ::Window root = DefaultRootWindow(display);
     while (focus != 0 && focus != PointerRoot && focus != own) {
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window *children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, focus, &root, &parent, &children, &count) == 0)
-            return false;
-        if (children != nullptr)
-            XFree(children);
+        const ::Window parent = ParentOf(display, focus);
         if (parent == root)
             return false;
         focus = parent;
     }
-    return focus == own && own != 0;
+    return focus == own;
 }
 
 QPoint PointerPosition()

@@ -64,10 +64,9 @@ QSize PrimaryScreenSize();
 std::vector<QRect> Monitors();
 QRect PrimaryMonitor();
 
-// Device pixels of the X server to and from the toolkit's logical pixels,
-// through the monitor that holds the point.
+// A point in the toolkit's logical pixels as device pixels of the X
+// server, through the monitor that holds it.
 QPoint ToDevice(QPoint logical);
-QPoint ToLogical(QPoint device);
 
 // The window's top-left corner as the X server has it (in logical pixels);
 // Qt's own idea of the position keeps a requested value even when the

@@ -113,20 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"beyond the primary display, hovered", At(ScreenWidth + 500, 300), true, Unchanged, ScreenWidth - W,
                   TimerCommand::Stop}));
 
-// ---- hide tick ---------------------------------------------------------
+// ---- hide tick and Show command ----------------------------------------
 
-struct HideCase {
+// A window and the moves expected of it.
+struct MovesCase {
     const char *what;
     WindowBox window;
     std::optional<int> newTop;
     std::optional<int> newLeft;
 };
 
-class HideTickTable : public ::testing::TestWithParam<HideCase> {};
+class HideTickTable : public ::testing::TestWithParam<MovesCase> {};
 
 TEST_P(HideTickTable, GivesTheHiddenPosition)
 {
-    const HideCase &c = GetParam();
+    const MovesCase &c = GetParam();
     const WindowMoves moves = HideTick(c.window, Screen);
     EXPECT_EQ(moves.NewTop, c.newTop) << c.what;
     EXPECT_EQ(moves.NewLeft, c.newLeft) << c.what;
@@ -135,33 +136,24 @@ TEST_P(HideTickTable, GivesTheHiddenPosition)
 INSTANTIATE_TEST_SUITE_P(
     Ticks, HideTickTable,
     ::testing::Values(
-        HideCase{"top 0 hides upward", At(500, 0), 3 - H, Unchanged},
-        HideCase{"top 20 hides upward", At(500, 20), 3 - H, Unchanged},
-        HideCase{"already hidden: reapplied", At(500, 3 - H), 3 - H, Unchanged},
-        HideCase{"top 21 away from the right does nothing", At(500, 21), Unchanged, Unchanged},
-        HideCase{"right-docked with top 10 hides upward", At(ScreenWidth - W, 10), 3 - H, Unchanged},
-        HideCase{"upward, sticking out right: pulled in", At(ScreenWidth - 4, 10), 3 - H, ScreenWidth - W},
-        HideCase{"upward, right edge one past: pulled in", At(ScreenWidth - W + 1, 0), 3 - H, ScreenWidth - W},
-        HideCase{"upward, right edge exactly at the screen edge", At(ScreenWidth - W, 0), 3 - H, Unchanged},
-        HideCase{"right-docked below 20 hides right", At(ScreenWidth - W, 300), Unchanged, ScreenWidth - 4},
-        HideCase{"right edge 20 short hides right", At(ScreenWidth - W - 20, 300), Unchanged, ScreenWidth - 4},
-        HideCase{"right edge 21 short does nothing", At(ScreenWidth - W - 21, 300), Unchanged, Unchanged},
-        HideCase{"hidden at the right: reapplied", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - 4}));
+        MovesCase{"top 0 hides upward", At(500, 0), 3 - H, Unchanged},
+        MovesCase{"top 20 hides upward", At(500, 20), 3 - H, Unchanged},
+        MovesCase{"already hidden: reapplied", At(500, 3 - H), 3 - H, Unchanged},
+        MovesCase{"top 21 away from the right does nothing", At(500, 21), Unchanged, Unchanged},
+        MovesCase{"right-docked with top 10 hides upward", At(ScreenWidth - W, 10), 3 - H, Unchanged},
+        MovesCase{"upward, sticking out right: pulled in", At(ScreenWidth - 4, 10), 3 - H, ScreenWidth - W},
+        MovesCase{"upward, right edge one past: pulled in", At(ScreenWidth - W + 1, 0), 3 - H, ScreenWidth - W},
+        MovesCase{"upward, right edge exactly at the screen edge", At(ScreenWidth - W, 0), 3 - H, Unchanged},
+        MovesCase{"right-docked below 20 hides right", At(ScreenWidth - W, 300), Unchanged, ScreenWidth - 4},
+        MovesCase{"right edge 20 short hides right", At(ScreenWidth - W - 20, 300), Unchanged, ScreenWidth - 4},
+        MovesCase{"right edge 21 short does nothing", At(ScreenWidth - W - 21, 300), Unchanged, Unchanged},
+        MovesCase{"hidden at the right: reapplied", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - 4}));
 
-// ---- Show command --------------------------------------------------------
-
-struct ShowCase {
-    const char *what;
-    WindowBox window;
-    std::optional<int> newTop;
-    std::optional<int> newLeft;
-};
-
-class ShowCommandTable : public ::testing::TestWithParam<ShowCase> {};
+class ShowCommandTable : public ::testing::TestWithParam<MovesCase> {};
 
 TEST_P(ShowCommandTable, CorrectsPositionsOffTheScreen)
 {
-    const ShowCase &c = GetParam();
+    const MovesCase &c = GetParam();
     const WindowMoves moves = ShowCommandMoves(c.window, ScreenRect);
     EXPECT_EQ(moves.NewTop, c.newTop) << c.what;
     EXPECT_EQ(moves.NewLeft, c.newLeft) << c.what;
@@ -169,22 +161,22 @@ TEST_P(ShowCommandTable, CorrectsPositionsOffTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ShowCommandTable,
-    ::testing::Values(ShowCase{"in view: nothing", At(500, 300), Unchanged, Unchanged},
-                      ShowCase{"hidden at the top", At(500, 3 - H), 2, Unchanged},
-                      ShowCase{"top -1", At(500, -1), 2, Unchanged},
-                      ShowCase{"top 0 is left alone", At(500, 0), Unchanged, Unchanged},
-                      ShowCase{"top at the screen height: brought up until the whole window shows",
-                               At(500, ScreenHeight), ScreenHeight - H, Unchanged},
-                      ShowCase{"top below the screen", At(500, ScreenHeight + 1), 2, Unchanged},
-                      ShowCase{"hidden at the right", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - W - 20},
-                      ShowCase{"left at ScreenWidth - 10: brought in until the whole window shows",
-                               At(ScreenWidth - 10, 300), Unchanged, ScreenWidth - W},
-                      ShowCase{"partly past the right edge", At(ScreenWidth - W + 1, 300), Unchanged, ScreenWidth - W},
-                      ShowCase{"far left of the screen", At(-100000, 300), Unchanged, 0},
-                      ShowCase{"far left and far above", At(-32767, -32767), 2, 0},
-                      ShowCase{"partly below the bottom", At(500, ScreenHeight - 100), ScreenHeight - H, Unchanged},
-                      ShowCase{"left at ScreenWidth - 9", At(ScreenWidth - 9, 300), Unchanged, ScreenWidth - W - 20},
-                      ShowCase{"hidden at both", At(ScreenWidth - 4, 3 - H), 2, ScreenWidth - W - 20}));
+    ::testing::Values(MovesCase{"in view: nothing", At(500, 300), Unchanged, Unchanged},
+                      MovesCase{"hidden at the top", At(500, 3 - H), 2, Unchanged},
+                      MovesCase{"top -1", At(500, -1), 2, Unchanged},
+                      MovesCase{"top 0 is left alone", At(500, 0), Unchanged, Unchanged},
+                      MovesCase{"top at the screen height: brought up until the whole window shows",
+                                At(500, ScreenHeight), ScreenHeight - H, Unchanged},
+                      MovesCase{"top below the screen", At(500, ScreenHeight + 1), 2, Unchanged},
+                      MovesCase{"hidden at the right", At(ScreenWidth - 4, 300), Unchanged, ScreenWidth - W - 20},
+                      MovesCase{"left at ScreenWidth - 10: brought in until the whole window shows",
+                                At(ScreenWidth - 10, 300), Unchanged, ScreenWidth - W},
+                      MovesCase{"partly past the right edge", At(ScreenWidth - W + 1, 300), Unchanged, ScreenWidth - W},
+                      MovesCase{"far left of the screen", At(-100000, 300), Unchanged, 0},
+                      MovesCase{"far left and far above", At(-32767, -32767), 2, 0},
+                      MovesCase{"partly below the bottom", At(500, ScreenHeight - 100), ScreenHeight - H, Unchanged},
+                      MovesCase{"left at ScreenWidth - 9", At(ScreenWidth - 9, 300), Unchanged, ScreenWidth - W - 20},
+                      MovesCase{"hidden at both", At(ScreenWidth - 4, 3 - H), 2, ScreenWidth - W - 20}));
 
 // ---- a saved place the pointer can reach -------------------------------
 
