@@ -113,7 +113,7 @@ void DockController::OnHoverTick()
         return;
     }
     const bool hovered = desktop_.PointerOverWindow();
-    if (!hovered && !HideMoves(window, layout)) {
+    if (!hovered && !HideTickMoves(window, layout)) {
         // Hidden, the pointer away: nothing to do until the pointer enters
         // the window's strip on the screen edge, which resumes the ticks.
         Stop();
@@ -128,16 +128,6 @@ void DockController::OnHoverTick()
     Apply(window, result.Moves);
 }
 
-bool DockController::Moves(const WindowBox &window, const WindowMoves &moves)
-{
-    return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
-}
-
-bool DockController::HideMoves(const WindowBox &window, const MonitorLayout &layout)
-{
-    return Moves(window, HideTick(window, layout));
-}
-
 void DockController::OnHideTick()
 {
     const WindowBox window = Box();
@@ -145,7 +135,7 @@ void DockController::OnHideTick()
     // In its hidden place (or floating) the window has nothing left to hide:
     // the hover tick starts the timer again when the window is in view and
     // the pointer has left it.
-    if (!Moves(window, moves)) {
+    if (!ChangesPlace(window, moves)) {
         hideTimer_->stop();
         return;
     }

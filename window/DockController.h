@@ -62,10 +62,6 @@ public:
 private:
     WindowBox Box() const;
     MonitorLayout Layout(const WindowBox &window) const;
-    // Whether the moves change the window's place; whether the hide tick
-    // would move it.
-    static bool Moves(const WindowBox &window, const WindowMoves &moves);
-    static bool HideMoves(const WindowBox &window, const MonitorLayout &layout);
     void Apply(const WindowBox &window, const WindowMoves &moves);
 
     DockDesktop &desktop_;

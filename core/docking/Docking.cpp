@@ -163,6 +163,16 @@ WindowMoves HideTick(const WindowBox &window, const MonitorLayout &layout)
     return moves;
 }
 
+bool ChangesPlace(const WindowBox &window, const WindowMoves &moves)
+{
+    return (moves.NewTop && *moves.NewTop != window.Top) || (moves.NewLeft && *moves.NewLeft != window.Left);
+}
+
+bool HideTickMoves(const WindowBox &window, const MonitorLayout &layout)
+{
+    return ChangesPlace(window, HideTick(window, layout));
+}
+
 WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor)
 {
     const int right = RightOf(monitor);

@@ -93,6 +93,12 @@ TickResult HoverTick(const WindowBox &window, const MonitorLayout &layout, bool 
 // its own timer. Nothing hides at an inner edge.
 WindowMoves HideTick(const WindowBox &window, const MonitorLayout &layout);
 
+// Whether the moves put the window anywhere else than it stands.
+bool ChangesPlace(const WindowBox &window, const WindowMoves &moves);
+// Whether a hide tick would still move the window (false once it is in its
+// hidden place, and for a floating window).
+bool HideTickMoves(const WindowBox &window, const MonitorLayout &layout);
+
 // The position corrections of the Show command on `monitor`: a window above
 // or below it comes to 2 below its top, one past its right edge - 10 to 20
 // pixels short of that edge; then whatever still lies off the monitor is

@@ -4,12 +4,7 @@ namespace tavrin {
 
 bool HiddenAtEdge(const WindowBox &window, const MonitorLayout &layout)
 {
-    if (DockEdgeOf(window, layout) == DockEdge::None)
-        return false;
-    const WindowMoves moves = HideTick(window, layout);
-    const bool movesTop = moves.NewTop && *moves.NewTop != window.Top;
-    const bool movesLeft = moves.NewLeft && *moves.NewLeft != window.Left;
-    return !movesTop && !movesLeft;
+    return DockEdgeOf(window, layout) != DockEdge::None && !HideTickMoves(window, layout);
 }
 
 ViewOrigin OriginOf(bool shown, const WindowBox &window, const MonitorLayout &layout)

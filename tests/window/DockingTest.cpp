@@ -444,5 +444,22 @@ TEST(Scale, ConvertsThroughTheMonitorThatHoldsThePoint)
     EXPECT_EQ(LogicalPixelAt(QPoint(1, 1), {{QRect(0, 0, 1280, 720), 1.5}}), QPoint(0, 0));
 }
 
+// A hide tick still moves a window in view at an edge, not one in its
+// hidden place or a floating one; moves to where the window stands change
+// nothing.
+TEST(HideTickMoves, OnlyWhileTheWindowIsNotYetHidden)
+{
+    const MonitorLayout layout = SingleMonitor(1920, 1080);
+    EXPECT_TRUE(HideTickMoves(WindowBox{800, 0, 174, 600}, layout)) << "in view at the top";
+    EXPECT_FALSE(HideTickMoves(WindowBox{800, -597, 174, 600}, layout)) << "hidden at the top";
+    EXPECT_FALSE(HideTickMoves(WindowBox{800, 300, 174, 600}, layout)) << "floating";
+
+    const WindowBox window{800, 40, 174, 600};
+    EXPECT_FALSE(ChangesPlace(window, WindowMoves{}));
+    EXPECT_FALSE(ChangesPlace(window, WindowMoves{40, 800}));
+    EXPECT_TRUE(ChangesPlace(window, WindowMoves{41, std::nullopt}));
+    EXPECT_TRUE(ChangesPlace(window, WindowMoves{std::nullopt, 799}));
+}
+
 } // namespace
 } // namespace tavrin
