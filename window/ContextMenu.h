@@ -7,6 +7,11 @@
 // The switches show the state the window gives them; a click asks the
 // window to change it. Above them, while the menu is opened on the bar, a
 // group of the bar's editing commands for the item clicked on.
+//
+// The menu's widgets are made the first time it is shown or looked at
+// (most starts never open it); until then the switches, the skin marks,
+// the colours and the commands are only kept, and given to the widgets
+// when they are made.
 
 #include "skins/SkinColor.h"
 #include "skins/SkinTargets.h"
@@ -18,6 +23,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -71,16 +78,31 @@ public:
     void SetItemCommands(const std::vector<ItemCommand> &commands);
 
     void PopUp(QPoint globalPos);
-    const SkinnedMenu &Menu() const { return *menu_; }
+    // The menu's widgets, made now if they were not yet.
+    const SkinnedMenu &Menu() const;
+    bool MenuMade() const { return menu_ != nullptr; }
 
 private:
-    std::unique_ptr<SkinnedMenu> menu_;
-    QAction *stayOnTop_ = nullptr;
-    QAction *savePosition_ = nullptr;
-    QAction *autostart_ = nullptr;
-    SkinnedMenu *skins_ = nullptr;
-    QActionGroup *skinItems_ = nullptr;
-    std::vector<QAction *> itemCommands_; // with the separator after them
+    SkinnedMenu &Made() const;
+    void MakeMenu() const;
+    void PutItemCommands() const;
+
+    bool stayOnTop_ = false;
+    bool savePosition_ = false;
+    bool autostart_ = false;
+    bool skinSubmenuEnabled_ = false;
+    std::optional<std::size_t> checkedSkin_;
+    std::vector<std::pair<ColorTarget, SkinColor>> colors_; // the last colour of each target
+    std::vector<ItemCommand> commands_;
+
+    // Made on first use.
+    mutable std::unique_ptr<SkinnedMenu> menu_;
+    mutable QAction *stayOnTopItem_ = nullptr;
+    mutable QAction *savePositionItem_ = nullptr;
+    mutable QAction *autostartItem_ = nullptr;
+    mutable SkinnedMenu *skins_ = nullptr;
+    mutable QActionGroup *skinItems_ = nullptr;
+    mutable std::vector<QAction *> itemCommands_; // with the separator after them
 };
 
 } // namespace tavrin

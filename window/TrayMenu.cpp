@@ -10,10 +10,19 @@
 
 namespace tavrin {
 
-TrayMenu::TrayMenu()
-    : menu_(std::make_unique<QMenu>()),
-      icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon(), nullptr, TrayIcon::Begin::OnStart))
+TrayMenu::TrayMenu() : icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon(), nullptr, TrayIcon::Begin::OnStart))
 {
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->SetPopupMenuMaker([this] { return &Made(); });
+    icon_->OnClick = [this] { OpenMenuAtPointer(); };
+    icon_->OnDblClick = [this] { OnShow(); };
+}
+
+QMenu &TrayMenu::Made() const
+{
+    if (menu_)
+        return *menu_;
+    menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("trayMenu"));
     QAction *show = AddMenuItem(*menu_, "showAction", QStringLiteral("显示"));
     QAction *hide = AddMenuItem(*menu_, "hideAction", QStringLiteral("隐藏"));
@@ -22,11 +31,7 @@ TrayMenu::TrayMenu()
     QObject::connect(show, &QAction::triggered, menu_.get(), [this] { OnShow(); });
     QObject::connect(hide, &QAction::triggered, menu_.get(), [this] { OnHide(); });
     QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });
-
-    icon_->setObjectName(QStringLiteral("trayIcon"));
-    icon_->SetPopupMenu(menu_.get());
-    icon_->OnClick = [this] { OpenMenuAtPointer(); };
-    icon_->OnDblClick = [this] { OnShow(); };
+    return *menu_;
 }
 
 TrayMenu::~TrayMenu() = default;
@@ -49,7 +54,7 @@ bool TrayMenu::Available() const
 
 void TrayMenu::OpenMenuAtPointer()
 {
-    menu_->popup(QCursor::pos());
+    Made().popup(QCursor::pos());
 }
 
 void TrayMenu::HideIcon()

@@ -40,10 +40,14 @@ public:
     void OpenMenuAtPointer();
     void HideIcon();
 
-    const QMenu &Menu() const { return *menu_; }
+    // The menu, made now if it was not yet (it is made when first needed).
+    const QMenu &Menu() const { return Made(); }
+    bool MenuMade() const { return menu_ != nullptr; }
 
 private:
-    std::unique_ptr<QMenu> menu_;
+    QMenu &Made() const;
+
+    mutable std::unique_ptr<QMenu> menu_;
     std::unique_ptr<TrayIcon> icon_;
 };
 

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QStyleHints>
 
+#include <utility>
+
 namespace tavrin {
 
 TrayClickSorter::TrayClickSorter(QObject *parent) : QObject(parent)
@@ -92,8 +94,9 @@ void TrayIcon::MakeIcon()
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
     m_icon->setIcon(m_picture);
     m_icon->setToolTip(m_hint);
-    if (m_statusNotifier && m_popupMenu != nullptr)
-        m_icon->setContextMenu(m_popupMenu);
+    if (m_statusNotifier)
+        if (QMenu *menu = PopupMenu())
+            m_icon->setContextMenu(menu);
     if (!m_hidden)
         m_icon->show();
 }
@@ -122,14 +125,30 @@ void TrayIcon::SetHint(const QString &hint)
 void TrayIcon::SetPopupMenu(QMenu *menu)
 {
     m_popupMenu = menu;
+    m_makePopupMenu = nullptr;
     if (m_icon && m_statusNotifier)
         m_icon->setContextMenu(menu);
 }
 
+void TrayIcon::SetPopupMenuMaker(std::function<QMenu *()> make)
+{
+    m_popupMenu = nullptr;
+    m_makePopupMenu = std::move(make);
+    if (m_icon && m_statusNotifier)
+        m_icon->setContextMenu(PopupMenu());
+}
+
+QMenu *TrayIcon::PopupMenu()
+{
+    if (m_popupMenu == nullptr && m_makePopupMenu)
+        m_popupMenu = m_makePopupMenu();
+    return m_popupMenu;
+}
+
 void TrayIcon::ShowMenuAt(const QPoint &globalPos)
 {
-    if (m_popupMenu != nullptr)
-        m_popupMenu->popup(globalPos);
+    if (QMenu *menu = PopupMenu())
+        menu->popup(globalPos);
 }
 
 void TrayIcon::Hide()

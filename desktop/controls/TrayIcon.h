@@ -84,7 +84,11 @@ public:
 
     // The menu that the right button opens (not owned).
     void SetPopupMenu(QMenu *menu);
-    QMenu *PopupMenu() const { return m_popupMenu; }
+    // Or the maker of that menu, asked the first time the menu is needed
+    // (opened, or handed to a StatusNotifier host); the menu is not owned.
+    void SetPopupMenuMaker(std::function<QMenu *()> make);
+    // The menu, made now by the maker if there is one and it was not yet.
+    QMenu *PopupMenu();
 
     // Pops the menu up with its top-left corner at a screen point.
     void ShowMenuAt(const QPoint &globalPos);
@@ -131,6 +135,7 @@ private:
     bool m_statusNotifier = false;
     bool m_hidden = false;
     QPointer<QMenu> m_popupMenu;
+    std::function<QMenu *()> m_makePopupMenu;
     TrayClickSorter m_clicks;
     QTimer m_availabilityPoll;
     bool m_available = false;

@@ -17,10 +17,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace tavrin {
@@ -31,6 +34,7 @@ constexpr int CaptionIndent = 8;      // header caption from the header's left e
 constexpr int StatusButtonSize = 16;  // diameter of the round status button
 constexpr int StatusButtonMargin = 4; // from the header's right edge
 constexpr int StatusButtonPen = 2;
+constexpr qreal ChevronWidth = 2.0;
 constexpr int PictureIndent = 4; // entry picture from the row's left edge
 constexpr int PictureSize = 24;
 constexpr int ScrollButtonSize = 16;
@@ -43,6 +47,28 @@ const QColor DefaultTextColor(Qt::black);
 // button -1 for a header.
 const QString BarItemFormat = QStringLiteral("application/x-tavrin-bar-item");
 constexpr int DropMarkThickness = 2;
+
+// The outline of a line through `points` drawn `halfWidth` to each side,
+// with round ends and round bends, as one path to fill: a bar along each
+// segment and a disc on each point, joined by the winding rule.
+template <std::size_t N> QPainterPath RoundedPolyline(const QPointF (&points)[N], qreal halfWidth)
+{
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (std::size_t i = 0; i < N; ++i) {
+        outline.addEllipse(points[i], halfWidth, halfWidth);
+        if (i + 1 == N)
+            continue;
+        const QPointF along = points[i + 1] - points[i];
+        const qreal length = std::sqrt(QPointF::dotProduct(along, along));
+        if (length <= 0)
+            continue;
+        const QPointF side = QPointF(-along.y(), along.x()) * (halfWidth / length);
+        outline.addPolygon(QPolygonF({points[i] + side, points[i + 1] + side, points[i + 1] - side, points[i] - side}));
+        outline.closeSubpath();
+    }
+    return outline;
+}
 
 // Rounds towards minus infinity, unlike the / operator.
 int FloorDiv(int numerator, int denominator)
@@ -439,28 +465,30 @@ void LauncherBar::PaintHeader(QPainter &painter, int index, const QRect &rect) c
     PaintFocusFrame(painter, BarHit{BarHit::Kind::Header, index, -1}, rect);
 }
 
+// The ring and the chevron are filled shapes, not strokes: a stroked
+// curve or a round join goes through the painter's stroker and the maths
+// library's trigonometry, which nothing else on the first picture needs.
 void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool open) const
 {
     const BarStatusButton &colors = settings_.StatusButton;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF ring = QRectF(rect).adjusted(StatusButtonPen / 2.0, StatusButtonPen / 2.0, -StatusButtonPen / 2.0,
-                                              -StatusButtonPen / 2.0);
-    painter.setPen(QPen(ToQColor(colors.BorderColor, Qt::blue), StatusButtonPen));
+    painter.setPen(Qt::NoPen);
+    const QRectF outer(rect);
+    painter.setBrush(ToQColor(colors.BorderColor, Qt::blue));
+    painter.drawEllipse(outer);
     painter.setBrush(ToQColor(colors.Background, Qt::white));
-    painter.drawEllipse(ring);
+    painter.drawEllipse(outer.adjusted(StatusButtonPen, StatusButtonPen, -StatusButtonPen, -StatusButtonPen));
 
-    // A chevron pointing up for the open header, down for a closed one.
-    const QPointF centre = QRectF(rect).center();
+    // A chevron pointing up for the open header, down for a closed one:
+    // two 2-pixel bars with round ends and a round bend.
+    const QPointF centre = outer.center();
     const qreal half = 3.5;
     const qreal rise = open ? -2.0 : 2.0;
-    QPainterPath chevron;
-    chevron.moveTo(centre.x() - half, centre.y() - rise / 2);
-    chevron.lineTo(centre.x(), centre.y() + rise);
-    chevron.lineTo(centre.x() + half, centre.y() - rise / 2);
-    painter.setPen(QPen(ToQColor(colors.ArrowColor, Qt::white), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(chevron);
+    const QPointF points[] = {{centre.x() - half, centre.y() - rise / 2},
+                              {centre.x(), centre.y() + rise},
+                              {centre.x() + half, centre.y() - rise / 2}};
+    painter.fillPath(RoundedPolyline(points, ChevronWidth / 2), ToQColor(colors.ArrowColor, Qt::white));
     painter.restore();
 }
 

@@ -15,7 +15,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <memory>
@@ -359,18 +360,24 @@ namespace {
 
 void SetDeviceShape(QWidget *window, const QRegion &devicePixels)
 {
-    Display *display = XDisplay();
+    // Through the XCB connection Qt already holds: the shape extension's
+    // XCB library is loaded with Qt's X11 support anyway.
+    auto *x11App = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11App != nullptr ? x11App->connection() : nullptr;
     const ::Window native = window != nullptr ? NativeWindow(window) : 0;
-    if (display == nullptr || native == 0)
+    if (connection == nullptr || native == 0)
         return;
-    std::vector<XRectangle> rectangles;
+    std::vector<xcb_rectangle_t> rectangles;
     for (const QRect &r : devicePixels)
-        rectangles.push_back(XRectangle{static_cast<short>(r.x()), static_cast<short>(r.y()),
-                                        static_cast<unsigned short>(r.width()),
-                                        static_cast<unsigned short>(r.height())});
-    XShapeCombineRectangles(display, native, ShapeBounding, 0, 0, rectangles.data(),
-                            static_cast<int>(rectangles.size()), ShapeSet, YXBanded);
-    XFlush(display);
+        rectangles.push_back(xcb_rectangle_t{static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                                             static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height())});
+    // Flush what Xlib holds first, so that the requests keep their order.
+    if (Display *display = XDisplay())
+        XFlush(display);
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         static_cast<xcb_window_t>(native), 0, 0, static_cast<uint32_t>(rectangles.size()),
+                         rectangles.data());
+    xcb_flush(connection);
 }
 
 void StackUnmanaged(QWidget *window, bool onTop)

@@ -114,6 +114,23 @@ TEST(TrayIcon, BegunOnStartPutsNothingUpUntilStartedOrAsked)
     EXPECT_TRUE(now.Started());
 }
 
+TEST(TrayIcon, APopupMenuMakerIsAskedOnceWhenTheMenuIsFirstNeeded)
+{
+    QMenu menu;
+    int made = 0;
+    TrayIcon tray(QIcon(), nullptr, TrayIcon::Begin::OnStart);
+    tray.SetPopupMenuMaker([&] {
+        ++made;
+        return &menu;
+    });
+    tray.Start();
+    // Only a StatusNotifier host needs the menu as soon as the icon is up.
+    EXPECT_EQ(made, tray.UsesStatusNotifier() ? 1 : 0);
+    EXPECT_EQ(tray.PopupMenu(), &menu);
+    EXPECT_EQ(tray.PopupMenu(), &menu);
+    EXPECT_EQ(made, 1);
+}
+
 TEST(TrayIcon, RightButtonOpensThePopupMenuAtThePointer)
 {
     QMenu menu;

@@ -4,6 +4,7 @@
 #include "StoreFileWatch.h"
 #include "WindowFrame.h"
 #include "controls/PictureBox.h"
+#include "controls/SkinnedMenu.h"
 #include "launcherbar/LauncherBar.h"
 #include "pictures/ImageList.h"
 #include "tests/store/TempFolder.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
@@ -206,6 +208,66 @@ TEST(LauncherWindow, SwitchesWriteAtOnceAndTheMenuFlagRemovesTheMenu)
         EXPECT_FALSE(f.form.StayOnTop());
         EXPECT_EQ(StoredText("n3"), QStringLiteral("1")) << "n3 is not written when the menu flag is off";
     }
+}
+
+TEST(LauncherWindow, TheContextMenuIsMadeWhenFirstNeededWithTheSwitchesItWasGiven)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '', '', '1', '0', '1'");
+    RecordingWindow f;
+    f.Start();
+    const ContextMenu &menu = f.form.Menu();
+    EXPECT_FALSE(menu.MenuMade()) << "a start that never opens the menu makes none";
+    EXPECT_TRUE(menu.StayOnTopChecked());
+
+    const auto item = [&](const char *name) {
+        auto *action = menu.Menu().findChild<QAction *>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    };
+    EXPECT_TRUE(item("stayOnTopAction")->isChecked());
+    EXPECT_FALSE(item("savePositionAction")->isChecked());
+    EXPECT_TRUE(menu.MenuMade());
+    f.form.ToggleStayOnTop();
+    f.form.ToggleSavePosition();
+    EXPECT_FALSE(item("stayOnTopAction")->isChecked());
+    EXPECT_TRUE(item("savePositionAction")->isChecked());
+}
+
+TEST(ContextMenu, WhatItIsGivenBeforeItsWidgetsAreMadeIsThereWhenTheyAre)
+{
+    ContextMenu menu;
+    menu.SetAutostartChecked(true);
+    menu.EnableSkinSubmenu();
+    menu.CheckSkinItem(2);
+    menu.SetColor(ColorTarget::MenuFontColor, 0x123456);
+    menu.SetColor(ColorTarget::MenuFontColor, 0x0000FF);
+    menu.SetColor(ColorTarget::MenuSelectedColor, 0x00FF00);
+    int ran = 0;
+    menu.SetItemCommands({{QStringLiteral("打开"), QStringLiteral("openCommand"), {}, true, [&ran] { ++ran; }}});
+    EXPECT_TRUE(menu.AutostartChecked());
+    EXPECT_TRUE(menu.SkinSubmenuEnabled());
+    ASSERT_FALSE(menu.MenuMade());
+
+    const SkinnedMenu &made = menu.Menu();
+    EXPECT_TRUE(made.findChild<QAction *>(QStringLiteral("autostartAction"))->isChecked());
+    const auto *skins = made.findChild<SkinnedMenu *>(QStringLiteral("skinMenu"));
+    ASSERT_NE(skins, nullptr);
+    EXPECT_TRUE(skins->menuAction()->isEnabled());
+    for (int i = 0; i < skins->actions().size(); ++i)
+        EXPECT_EQ(skins->actions().at(i)->isChecked(), i == 2) << i;
+    EXPECT_EQ(made.Colors().fontColor, SkinColor(0x0000FF)) << "the last colour given";
+    EXPECT_EQ(made.Colors().selectedColor, SkinColor(0x00FF00));
+    ASSERT_EQ(made.actions().value(0)->objectName(), QStringLiteral("openCommand"));
+    made.actions().value(0)->trigger();
+    EXPECT_EQ(ran, 1);
+
+    // Given again once made: the group is replaced, not added to.
+    menu.SetItemCommands({{QStringLiteral("删除"), QStringLiteral("deleteCommand"), {}, true, {}}});
+    EXPECT_EQ(made.actions().value(0)->objectName(), QStringLiteral("deleteCommand"));
+    for (const QAction *action : made.actions())
+        EXPECT_NE(action->objectName(), QStringLiteral("openCommand"));
+    EXPECT_EQ(made.actions().value(2)->objectName(), QStringLiteral("stayOnTopAction")) << "one command, one separator";
 }
 
 TEST(LauncherWindow, TheAutostartSwitchFollowsTheFileAndReportsFailures)
