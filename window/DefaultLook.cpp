@@ -6,6 +6,8 @@
 
 #include <QPixmap>
 
+#include <utility>
+
 namespace tavrin {
 
 const std::vector<DefaultPicture> &DefaultPictures()
@@ -32,8 +34,8 @@ const std::vector<DefaultPicture> &DefaultPictures()
 
 QImage ResourcePicture(const QString &resourcePath)
 {
-    const std::optional<Raster> raster = LoadPictureFile(resourcePath);
-    return raster ? ToQImage(*raster) : QImage();
+    std::optional<Raster> raster = LoadPictureFile(resourcePath);
+    return raster ? ToQImage(std::move(*raster)) : QImage();
 }
 
 QIcon ApplicationIcon()

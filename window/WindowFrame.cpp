@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
@@ -188,8 +189,14 @@ void WindowFrame::LayOut()
 
 void WindowFrame::ApplyDefaultLook()
 {
-    for (const DefaultPicture &picture : DefaultPictures())
-        SetPicture(picture.target, ResourcePicture(picture.resource));
+    // The frame pieces are decoded when first drawn: a skin given at start
+    // replaces them before that.
+    for (const DefaultPicture &picture : DefaultPictures()) {
+        if (PictureBox *box = PictureOf(picture.target))
+            box->SetPictureMaker([resource = picture.resource] { return ResourcePicture(resource); });
+        else
+            SetPicture(picture.target, ResourcePicture(picture.resource));
+    }
     // The bar starts with a default header bitmap of its own.
     LoadStockPictures(*stockPictures_);
 }
@@ -233,9 +240,9 @@ PictureBox *WindowFrame::PictureOf(PictureTarget target) const
     }
 }
 
-void WindowFrame::SetPicture(PictureTarget target, const Raster &picture)
+void WindowFrame::SetPicture(PictureTarget target, Raster picture)
 {
-    SetPicture(target, ToQImage(picture));
+    SetPicture(target, ToQImage(std::move(picture)));
 }
 
 void WindowFrame::SetPicture(PictureTarget target, const QImage &image)

@@ -62,7 +62,7 @@ public:
 
     // SkinTargets
     void SetColor(ColorTarget target, SkinColor color) override;
-    void SetPicture(PictureTarget target, const Raster &picture) override;
+    void SetPicture(PictureTarget target, Raster picture) override;
     void SetSkinCursor(std::optional<CursorFile> cursor) override;
     void SetCursorNumbersToSkinCursor() override;
     void RepaintBar() override;

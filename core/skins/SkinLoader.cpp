@@ -7,6 +7,7 @@
 #include "skins/ColorFromText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
@@ -108,12 +109,12 @@ void RunLoadingSteps(SkinTargets &targets, const QString &skinName, bool repaint
 
     for (const SkinPictureStep &step : SkinPictureSteps()) {
         const DecodeLimits limits{budget.Left(), step.stretched ? StretchedPictureSide : 0};
-        const std::optional<Raster> picture =
+        std::optional<Raster> picture =
             LoadPictureFile(SkinFilePath(skinName, QString::fromUtf16(step.fileName)), limits);
         if (!picture)
             return;
         budget.Spend(std::uint64_t(picture->width) * std::uint64_t(picture->height));
-        targets.SetPicture(step.target, *picture);
+        targets.SetPicture(step.target, std::move(*picture));
     }
 
     if (repaintBar)

@@ -56,9 +56,9 @@ public:
     // (system colours and the clNone/clDefault markers included).
     virtual void SetColor(ColorTarget target, SkinColor color) = 0;
 
-    // Replaces a picture with one already decoded. Buttons keep their size
-    // and position.
-    virtual void SetPicture(PictureTarget target, const Raster &picture) = 0;
+    // Replaces a picture with one already decoded, taking it over. Buttons
+    // keep their size and position.
+    virtual void SetPicture(PictureTarget target, Raster picture) = 0;
 
     // Stores the skin's cursor in slot 1, replacing the one there; none
     // leaves the slot empty, which shows as the default arrow.

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace tavrin {
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -15,8 +17,26 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 void PictureBox::SetPicture(const QImage &picture)
 {
+    m_makePicture = nullptr;
     m_picture = picture;
     update();
+}
+
+void PictureBox::SetPictureMaker(std::function<QImage()> make)
+{
+    m_picture = QImage();
+    m_makePicture = std::move(make);
+    update();
+}
+
+const QImage &PictureBox::Picture() const
+{
+    if (m_makePicture) {
+        const std::function<QImage()> make = std::move(m_makePicture);
+        m_makePicture = nullptr;
+        m_picture = make();
+    }
+    return m_picture;
 }
 
 void PictureBox::SetStretch(bool stretch)
@@ -29,16 +49,17 @@ void PictureBox::SetStretch(bool stretch)
 
 void PictureBox::paintEvent(QPaintEvent * /*event*/)
 {
-    if (m_picture.isNull())
+    const QImage &picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     // At a high-DPI scale the picture is scaled as well: smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), picture);
     } else {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(QPoint(0, 0), picture);
     }
 }
 

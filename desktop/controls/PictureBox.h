@@ -3,6 +3,10 @@
 // PictureBox: a drawn picture. The picture is painted either stretched over the
 // whole widget or at its natural size from the top-left corner (the rest is
 // left unpainted, so whatever lies beneath shows through).
+//
+// The picture can also be given as its maker, called when the picture is
+// first drawn or asked for: a picture that is replaced before then (a
+// window's default look under the skin it starts with) is never made.
 
 #include <QImage>
 #include <QPoint>
@@ -26,7 +30,10 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void SetPicture(const QImage &picture);
-    const QImage &Picture() const { return m_picture; }
+    void SetPictureMaker(std::function<QImage()> make);
+    // The picture, made now if only its maker was given.
+    const QImage &Picture() const;
+    bool PictureMade() const { return !m_makePicture; }
 
     void SetStretch(bool stretch);
     bool Stretch() const { return m_stretch; }
@@ -40,7 +47,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_makePicture;
     bool m_stretch = false;
 };
 

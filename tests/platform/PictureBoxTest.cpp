@@ -77,6 +77,35 @@ TEST(PictureBox, ReplacingThePictureRepaintsWithTheNewOne)
     EXPECT_EQ(fixture.image->size(), QSize(40, 20));
 }
 
+TEST(PictureBox, AMakerIsCalledOnceWhenThePictureIsFirstDrawnAndNotAtAllWhenReplacedBefore)
+{
+    PictureOnPanel fixture;
+    int made = 0;
+    fixture.image->SetPictureMaker([&made] {
+        ++made;
+        return FourByTwo();
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(fixture.image->PictureMade());
+    const QImage shot = fixture.Grab();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(shot.pixelColor(0, 1), QColor(0, 255, 0));
+    EXPECT_EQ(fixture.image->Picture().size(), QSize(4, 2));
+    fixture.Grab();
+    EXPECT_EQ(made, 1);
+
+    int replacedMade = 0;
+    fixture.image->SetPictureMaker([&replacedMade] {
+        ++replacedMade;
+        return FourByTwo();
+    });
+    QImage grey(3, 3, QImage::Format_RGB32);
+    grey.fill(QColor(90, 90, 90));
+    fixture.image->SetPicture(grey);
+    EXPECT_EQ(fixture.Grab().pixelColor(0, 0), QColor(90, 90, 90));
+    EXPECT_EQ(replacedMade, 0);
+}
+
 TEST(PictureBox, ReportsPressesAndMovesWithScreenPositionAndButtons)
 {
     PictureOnPanel fixture;

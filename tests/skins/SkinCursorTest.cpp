@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QWidget>
 
+#include <utility>
+
 using namespace tavrin;
 
 namespace {
@@ -27,16 +29,34 @@ QRgb CursorPixel(const QCursor &cursor, int x, int y)
     return cursor.pixmap().toImage().pixel(x, y);
 }
 
-TEST(RasterImage, KeepsPixelsAndAlpha)
+TEST(RasterImage, KeepsPixelsAndAlphaCopiedOrTakenOver)
 {
-    Raster raster;
-    raster.width = 2;
-    raster.height = 1;
-    raster.pixels = {0x80FF0000u, 0xFF00FF00u};
-    const QImage image = ToQImage(raster);
-    ASSERT_EQ(image.size(), QSize(2, 1));
-    EXPECT_EQ(image.pixel(0, 0), 0x80FF0000u);
-    EXPECT_EQ(image.pixel(1, 0), 0xFF00FF00u);
+    const auto twoPixels = [] {
+        Raster raster;
+        raster.width = 2;
+        raster.height = 1;
+        raster.pixels = {0x80FF0000u, 0xFF00FF00u};
+        return raster;
+    };
+    const Raster kept = twoPixels();
+    QImage taken;
+    {
+        Raster given = twoPixels();
+        taken = ToQImage(std::move(given));
+    } // the image owns the pixels now
+    for (QImage image : {ToQImage(kept), taken}) {
+        ASSERT_EQ(image.size(), QSize(2, 1));
+        EXPECT_EQ(image.pixel(0, 0), 0x80FF0000u);
+        EXPECT_EQ(image.pixel(1, 0), 0xFF00FF00u);
+        image.setPixel(0, 0, 0xFF0000FFu);
+        EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu);
+    }
+    EXPECT_EQ(taken.pixel(0, 0), 0x80FF0000u) << "a changed copy leaves the image it came from alone";
+
+    Raster short_ = twoPixels();
+    short_.pixels.pop_back();
+    EXPECT_TRUE(ToQImage(short_).isNull());
+    EXPECT_TRUE(ToQImage(std::move(short_)).isNull());
     EXPECT_TRUE(ToQImage(Raster{}).isNull());
 }
 

@@ -27,9 +27,9 @@ public:
     {
         calls.push_back({Call::Color, int(target), color, {}, false});
     }
-    void SetPicture(PictureTarget target, const Raster &picture) override
+    void SetPicture(PictureTarget target, Raster picture) override
     {
-        calls.push_back({Call::Picture, int(target), 0, picture, false});
+        calls.push_back({Call::Picture, int(target), 0, std::move(picture), false});
     }
     void SetSkinCursor(std::optional<CursorFile> cursor) override
     {
