@@ -182,11 +182,18 @@ void Database::Open(const QString &fileName)
 {
     Close();
     const QByteArray name = ToUtf8(fileName);
-    // SQLite's count of the memory it holds takes a global mutex on every
-    // allocation and free; nothing here reads that count. Only possible
-    // before SQLite initialises, so done once, before the first connection.
-    static const bool noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-    (void)noMemoryCount;
+    // Settings only possible before SQLite initialises, so made once, before
+    // the first connection. SQLite's count of the memory it holds takes a
+    // global mutex on every allocation and free; nothing here reads that
+    // count. And a connection's page cache grows page by page as pages are
+    // read, instead of starting with room for 20 pages (some 85 kB) that a
+    // launcher's small file never fills.
+    static const bool configured = [] {
+        const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        const int noFirstPages = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return noMemoryCount == SQLITE_OK && noFirstPages == SQLITE_OK;
+    }();
+    (void)configured;
     // A connection is only ever used by the thread that opened it, so
     // SQLite's per-connection locking is not needed (it costs a mutex pair
     // on every step and reset).

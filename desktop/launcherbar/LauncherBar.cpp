@@ -5,6 +5,7 @@
 #include "controls/CjkFont.h"
 #include "pictures/ImageList.h"
 #include "pictures/KnownFormatPicture.h"
+#include "pictures/RoundedPolyline.h"
 #include "controls/QtColor.h"
 
 #include <QApplication>
@@ -16,14 +17,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
-#include <cstddef>
 #include <utility>
 
 namespace tavrin {
@@ -47,28 +45,6 @@ const QColor DefaultTextColor(Qt::black);
 // button -1 for a header.
 const QString BarItemFormat = QStringLiteral("application/x-tavrin-bar-item");
 constexpr int DropMarkThickness = 2;
-
-// The outline of a line through `points` drawn `halfWidth` to each side,
-// with round ends and round bends, as one path to fill: a bar along each
-// segment and a disc on each point, joined by the winding rule.
-template <std::size_t N> QPainterPath RoundedPolyline(const QPointF (&points)[N], qreal halfWidth)
-{
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (std::size_t i = 0; i < N; ++i) {
-        outline.addEllipse(points[i], halfWidth, halfWidth);
-        if (i + 1 == N)
-            continue;
-        const QPointF along = points[i + 1] - points[i];
-        const qreal length = std::sqrt(QPointF::dotProduct(along, along));
-        if (length <= 0)
-            continue;
-        const QPointF side = QPointF(-along.y(), along.x()) * (halfWidth / length);
-        outline.addPolygon(QPolygonF({points[i] + side, points[i + 1] + side, points[i + 1] - side, points[i] - side}));
-        outline.closeSubpath();
-    }
-    return outline;
-}
 
 // Rounds towards minus infinity, unlike the / operator.
 int FloorDiv(int numerator, int denominator)
@@ -485,10 +461,11 @@ void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool o
     const QPointF centre = outer.center();
     const qreal half = 3.5;
     const qreal rise = open ? -2.0 : 2.0;
-    const QPointF points[] = {{centre.x() - half, centre.y() - rise / 2},
-                              {centre.x(), centre.y() + rise},
-                              {centre.x() + half, centre.y() - rise / 2}};
-    painter.fillPath(RoundedPolyline(points, ChevronWidth / 2), ToQColor(colors.ArrowColor, Qt::white));
+    const QPolygonF chevron{{centre.x() - half, centre.y() - rise / 2},
+                            {centre.x(), centre.y() + rise},
+                            {centre.x() + half, centre.y() - rise / 2}};
+    painter.setBrush(ToQColor(colors.ArrowColor, Qt::white));
+    painter.drawPolygon(RoundedPolylineOutline(chevron, ChevronWidth / 2), Qt::WindingFill);
     painter.restore();
 }
 

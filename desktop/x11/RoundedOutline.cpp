@@ -12,6 +12,15 @@ namespace tavrin {
 
 namespace {
 
+// The smallest whole number not below `value` (for values well within int),
+// without a call into the maths library: the window's outline is the only
+// thing on the way to the first picture that would make one.
+int CeilToInt(double value)
+{
+    const int truncated = static_cast<int>(value);
+    return double(truncated) < value ? truncated + 1 : truncated;
+}
+
 // How many pixels of row `row` (0 = the outermost row of the corner) the
 // corner ellipse cuts away from the side.
 int CornerInset(int row, int ellipseWidth, int ellipseHeight)
@@ -22,10 +31,10 @@ int CornerInset(int row, int ellipseWidth, int ellipseHeight)
     const double dy = radiusY - (row + 0.5);
     const double ratio = 1.0 - (dy * dy) / (radiusY * radiusY);
     if (ratio <= 0.0)
-        return static_cast<int>(std::ceil(radiusX));
+        return CeilToInt(radiusX);
     const double halfWidth = radiusX * std::sqrt(ratio);
     // The first column whose centre (column + 0.5) lies within the ellipse.
-    return std::max(0, static_cast<int>(std::ceil(radiusX - halfWidth - 0.5)));
+    return std::max(0, CeilToInt(radiusX - halfWidth - 0.5));
 }
 
 } // namespace
