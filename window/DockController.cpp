@@ -9,10 +9,15 @@ namespace tavrin {
 DockController::DockController(DockDesktop &desktop, QObject *parent)
     : QObject(parent), desktop_(desktop), hoverTimer_(new QTimer(this)), hideTimer_(new QTimer(this))
 {
+    // The hide delay is a hover tick's wait plus the hide tick's, so within
+    // two intervals; a coarse timer may fire up to 5 % late, which would
+    // take it past them.
     hoverTimer_->setObjectName(QStringLiteral("hoverTimer"));
     hoverTimer_->setInterval(TickMs);
+    hoverTimer_->setTimerType(Qt::PreciseTimer);
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
     hideTimer_->setInterval(TickMs);
+    hideTimer_->setTimerType(Qt::PreciseTimer);
     connect(hoverTimer_, &QTimer::timeout, this, [this] { Guard([this] { OnHoverTick(); }); });
     connect(hideTimer_, &QTimer::timeout, this, [this] { Guard([this] { OnHideTick(); }); });
 }

@@ -57,6 +57,13 @@ TEST(DockController, ADockedWindowHidesOnceThePointerLeavesAndComesBackWhenItRet
     FakeDesktop desktop;
     desktop.position = QPoint(800, 0);
     DockController dock(desktop);
+    // Two exact intervals: the hide comes 100 to 200 ms after the leave.
+    for (const char *name : {"hoverTimer", "hideTimer"}) {
+        const auto *timer = dock.findChild<QTimer *>(QString::fromLatin1(name));
+        ASSERT_NE(timer, nullptr) << name;
+        EXPECT_EQ(timer->interval(), 100) << name;
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << name;
+    }
 
     dock.OnHoverTick();
     EXPECT_EQ(desktop.pointerQuestions, 1);

@@ -123,6 +123,19 @@ TEST(LauncherWindow, ComposesTheFrameWithTheLayoutRules)
     EXPECT_FALSE(form.Menu().SkinSubmenuEnabled());
 }
 
+TEST(LauncherWindow, TheDefaultLooksFramePiecesAreDecodedWhenFirstDrawn)
+{
+    LauncherWindow form;
+    auto *background = static_cast<PictureBox *>(Part(form, "backgroundPicture"));
+    auto *titleLeft = static_cast<PictureBox *>(Part(form, "titleLeftPicture"));
+    EXPECT_FALSE(background->PictureMade());
+    EXPECT_FALSE(titleLeft->PictureMade());
+    form.grab();
+    EXPECT_TRUE(background->PictureMade());
+    EXPECT_EQ(background->Picture().size(), QSize(160, 138));
+    EXPECT_EQ(titleLeft->Picture().size(), QSize(75, 26));
+}
+
 TEST(LauncherWindow, CreationAppliesTheStoreAndBuildsTheBar)
 {
     CurrentTempFolder folder;
