@@ -92,9 +92,9 @@ PendingEntries PopulateBarOpenCategory(Database &database, BarBuilder &bar)
         }
     }
     if (!pending.categories.empty()) {
-        // Two questions now; the copy, where it pays off, comes with the rest.
-        std::optional<IndexedEntryCopy> entriesByCategory;
-        CopyIfItPaysOff(database, 2, entriesByCategory);
+        // Two questions now, asked of the store itself: the copy reads every
+        // row once and then indexes them, more than two questions read. The
+        // copy, where it pays off, comes with the rest.
         EntryQuestions questions(database);
         const PendingEntries::Category first = pending.categories.front();
         pending.categories.erase(pending.categories.begin());
