@@ -457,15 +457,17 @@ void LauncherBar::PaintStatusButton(QPainter &painter, const QRect &rect, bool o
     painter.drawEllipse(outer.adjusted(StatusButtonPen, StatusButtonPen, -StatusButtonPen, -StatusButtonPen));
 
     // A chevron pointing up for the open header, down for a closed one:
-    // two 2-pixel bars with round ends and a round bend.
-    const QPointF centre = outer.center();
-    const qreal half = 3.5;
-    const qreal rise = open ? -2.0 : 2.0;
-    const QPolygonF chevron{{centre.x() - half, centre.y() - rise / 2},
-                            {centre.x(), centre.y() + rise},
-                            {centre.x() + half, centre.y() - rise / 2}};
+    // two 2-pixel bars with round ends and a round bend, outlined once
+    // around the origin and moved to the button's centre.
+    static const auto chevron = [](qreal rise) {
+        const qreal half = 3.5;
+        return RoundedPolylineOutline(QPolygonF{{-half, -rise / 2}, {0, rise}, {half, -rise / 2}}, ChevronWidth / 2);
+    };
+    static const QPolygonF openChevron = chevron(-2.0);
+    static const QPolygonF closedChevron = chevron(2.0);
+    painter.translate(outer.center());
     painter.setBrush(ToQColor(colors.ArrowColor, Qt::white));
-    painter.drawPolygon(RoundedPolylineOutline(chevron, ChevronWidth / 2), Qt::WindingFill);
+    painter.drawPolygon(open ? openChevron : closedChevron, Qt::WindingFill);
     painter.restore();
 }
 

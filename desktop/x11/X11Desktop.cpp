@@ -1,6 +1,7 @@
 #include "x11/X11Desktop.h"
 
 #include "docking/ScreenUnits.h"
+#include "x11/XcbConnection.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -362,8 +363,7 @@ void SetDeviceShape(QWidget *window, const QRegion &devicePixels)
 {
     // Through the XCB connection Qt already holds: the shape extension's
     // XCB library is loaded with Qt's X11 support anyway.
-    auto *x11App = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11App != nullptr ? x11App->connection() : nullptr;
+    xcb_connection_t *connection = XcbConnection();
     const ::Window native = window != nullptr ? NativeWindow(window) : 0;
     if (connection == nullptr || native == 0)
         return;

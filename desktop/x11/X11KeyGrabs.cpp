@@ -1,7 +1,8 @@
 #include "x11/X11KeyGrabs.h"
 
+#include "x11/XcbConnection.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
@@ -13,12 +14,6 @@
 namespace tavrin::x11 {
 
 namespace {
-
-xcb_connection_t *Connection()
-{
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t RootOf(xcb_connection_t *connection)
 {
@@ -70,7 +65,7 @@ X11KeyGrabs::~X11KeyGrabs()
 
 std::optional<std::uint8_t> X11KeyGrabs::KeycodeOf(std::uint32_t keysym)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = XcbConnection();
     if (connection == nullptr)
         return std::nullopt;
     const std::vector<std::uint8_t> keycodes = KeycodesOf(connection, keysym);
@@ -81,7 +76,7 @@ std::optional<std::uint8_t> X11KeyGrabs::KeycodeOf(std::uint32_t keysym)
 
 std::uint16_t X11KeyGrabs::NumLockBit()
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = XcbConnection();
     if (connection == nullptr)
         return 0;
     const std::vector<std::uint8_t> numLock = KeycodesOf(connection, XK_Num_Lock);
@@ -107,7 +102,7 @@ std::uint16_t X11KeyGrabs::NumLockBit()
 
 KeyGrabs::Grab X11KeyGrabs::GrabKey(std::uint8_t keycode, std::uint16_t modifiers)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = XcbConnection();
     if (connection == nullptr)
         return Grab::Failed;
     // Not owner_events: also while one of our windows has the focus, the
@@ -124,7 +119,7 @@ KeyGrabs::Grab X11KeyGrabs::GrabKey(std::uint8_t keycode, std::uint16_t modifier
 
 void X11KeyGrabs::UngrabKey(std::uint8_t keycode, std::uint16_t modifiers)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = XcbConnection();
     if (connection == nullptr)
         return;
     xcb_ungrab_key(connection, keycode, RootOf(connection), modifiers);
@@ -160,7 +155,7 @@ bool X11KeyGrabs::nativeEventFilter(const QByteArray &eventType, void *message, 
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *key = static_cast<const xcb_key_press_event_t *>(message);
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = XcbConnection();
     if (connection == nullptr || key->event != RootOf(connection))
         return false;
     shortcut_->KeyEvent(type == XCB_KEY_PRESS, key->detail, key->state, key->time);
