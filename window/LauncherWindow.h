@@ -21,10 +21,10 @@
 // box. Everything runs on the one UI thread; every command runs inside the
 // error-box guard, so no exception reaches the event loop.
 
-#include "bar/PopulateBar.h"
 #include "ContextMenu.h"
 #include "DockDesktop.h"
 #include "bar/DroppedLinks.h"
+#include "bar/PopulateBar.h"
 #include "docking/ViewToggle.h"
 #include "launcherbar/LauncherBar.h"
 #include "skins/SkinCatalogue.h"
@@ -146,8 +146,6 @@ protected:
 
 private:
     void WireParts();
-    static constexpr int FinishStartLatestMs = 1000;
-    bool startFinished_ = false;
     void GiveBarTheKeyboard();
     // Where the window stands and the monitors as the docking rules see them.
     WindowBox CurrentBox() const;
@@ -159,6 +157,10 @@ private:
     void FillBarOpenCategory();
     void FillRemainingEntries();
     std::optional<PendingEntries> pendingEntries_;
+    // The latest the start is finished after the show, for a window whose
+    // first picture never comes (nothing of it exposed).
+    static constexpr int FinishStartLatestMs = 1000;
+    bool startFinished_ = false;
     // Shows the store as it is now when another program has changed it,
     // keeping the open category and the scroll position. False when the
     // store could not be read (locked): the watch looks again later.
