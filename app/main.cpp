@@ -13,32 +13,69 @@
 #include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
 #include "launcherbar/ThemePictureFile.h"
+#include "wayland/LayerWindow.h"
+#include "wayland/WaylandCompositor.h"
 #include "x11/KeyChord.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 const char *const GuardName = "Tavrinkvop";
 
-// The window places itself on the screen, which only X11 allows: on a
-// Wayland session run through XWayland. Without any display say so plainly.
+bool IsSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The folder of the program's modules and plugins, beside its own file.
+QString ModuleFolder()
+{
+    const QFileInfo program(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    return QDir::cleanPath(program.absolutePath() + QLatin1Char('/')
+                           + QStringLiteral(TAVRIN_MODULE_FOLDER_FROM_PROGRAM));
+}
+
+// The window places itself on the screen. On a Wayland compositor with the
+// wlr layer shell it does so natively, as a layer surface through the
+// program's own plugin; elsewhere it needs X11, on a Wayland session
+// through XWayland. A platform the user names wins. Without any display
+// say so plainly.
 bool ChooseDisplayPlatform()
 {
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
         return true;
-    const char *x11 = std::getenv("DISPLAY");
-    if (x11 != nullptr && *x11 != '\0') {
+    if (IsSet("WAYLAND_DISPLAY")) {
+        const QString plugins = ModuleFolder();
+        const bool plugin = QFileInfo::exists(plugins + QStringLiteral("/wayland-shell-integration/")
+                                              + QStringLiteral(TAVRIN_LAYER_SHELL_PLUGIN));
+        if (plugin && std::strcmp(qVersion(), QT_VERSION_STR) != 0) {
+            std::fprintf(stderr,
+                         "tavrin: the Wayland plugin was built for Qt %s, not Qt %s: running through XWayland\n",
+                         QT_VERSION_STR, qVersion());
+        } else if (plugin && tavrin::wayland::AskCompositor() == tavrin::wayland::CompositorShell::LayerShell) {
+            tavrin::wayland::ChooseLayerShell(plugins);
+            return true;
+        }
+    }
+    if (IsSet("DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         return true;
     }
-    std::fputs("tavrin: no X display to show the launcher on (DISPLAY is not set)\n", stderr);
+    std::fputs(
+        IsSet("WAYLAND_DISPLAY")
+            ? "tavrin: the Wayland compositor offers no layer shell and there is no X display (DISPLAY is not set)\n"
+            : "tavrin: no X display to show the launcher on (DISPLAY is not set)\n",
+        stderr);
     return false;
 }
 
@@ -194,6 +231,9 @@ int main(int argc, char **argv)
     showRequests.Listen();
     window.SetUpFromStore();
     window.show();
+    // Qt has made its shell integration for the first window: the programs
+    // the launcher starts must not inherit the choice.
+    tavrin::wayland::ForgetPlatformChoice();
     window.FinishStartAfterFirstPaint();
     app.exec();
     return 0;
