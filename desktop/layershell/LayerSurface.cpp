@@ -132,13 +132,34 @@ void LayerSurface::setWindowPosition(const QPoint &)
     // place on the output is the window's own.
     const LayerAnchors before = anchors_;
     Place(window()->geometry().topLeft(), size_);
-    if (!(anchors_ == before))
+    if (!(anchors_ == before)) {
+        GiveKeyboardBack();
         window()->commit();
+    }
 }
 
+// A layer surface cannot ask for the keyboard; it can only say how it
+// takes it. Asked to activate (the launcher brought by its command), it
+// takes the keyboard exclusively until it next moves (hides, or is dragged
+// elsewhere), then takes it on demand again.
 bool LayerSurface::requestActivate()
 {
-    return false;
+    if (keyboard_ == QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_none)
+        return false;
+    if (keyboard_ != QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive) {
+        set_keyboard_interactivity(QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive);
+        window()->commit();
+        keyboardLent_ = true;
+    }
+    return true;
+}
+
+void LayerSurface::GiveKeyboardBack()
+{
+    if (!keyboardLent_)
+        return;
+    keyboardLent_ = false;
+    set_keyboard_interactivity(keyboard_);
 }
 
 void LayerSurface::ApplyProperties()
@@ -154,6 +175,7 @@ void LayerSurface::ApplyProperties()
     const uint32_t keyboard = KeyboardOf(qwindow, version_);
     if (keyboard != keyboard_) {
         keyboard_ = keyboard;
+        keyboardLent_ = false;
         set_keyboard_interactivity(keyboard_);
         changed = true;
     }

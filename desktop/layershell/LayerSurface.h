@@ -33,6 +33,7 @@ protected:
 
 private:
     void ApplyProperties();
+    void GiveKeyboardBack();
     void Place(QPoint topLeft, QSize size);
     QRect OutputGeometry() const;
 
@@ -44,7 +45,10 @@ private:
     LayerAnchors anchors_;
     bool anchored_ = false;
     uint32_t layer_ = QtWayland::zwlr_layer_shell_v1::layer_top;
+    // How the window takes the keyboard, and whether it holds it
+    // exclusively for now (requestActivate).
     uint32_t keyboard_ = keyboard_interactivity_none;
+    bool keyboardLent_ = false;
 };
 
 } // namespace tavrin::layershell

@@ -7,6 +7,9 @@
 #     on that strip brings it back; leaving hides it again.
 #  2. Saved at the top edge: it hides leaving its 3 bottom rows; a touch
 #     of them brings it back; leaving hides it again.
+#  3. At the right edge again, `tavrin --toggle` brings it with the
+#     keyboard (Ctrl+N, typed with the pointer away, makes a category in
+#     data.db) and a second --toggle sends it back to its hidden place.
 # What the window covers is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not).
 set -euo pipefail
@@ -76,4 +79,21 @@ expect_screen "top edge: shown on a touch of the strip" "850 500" "850 $((H + 2)
 xdotool mousemove 300 700
 expect_screen "top edge: hidden again when the pointer left" "850 1" "850 4"
 stop_launcher
-echo "launcher on sway: docked and hidden at the right and top edges, touched and left"
+
+# 3. The toggle, with the keyboard.
+toggle="$DESKTOP_DIR/toggle"
+make_store "$toggle" "$H" 100 $((1280 - W))
+xdotool mousemove 600 400
+start_launcher "$toggle"
+expect_screen "toggle: hidden at the start" "1277 300" "1270 300"
+SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "tavrin --toggle failed"
+expect_screen "toggle: brought to the right edge" "1110 300" "1100 300"
+categories() { sqlite3 "$toggle/data.db" "select count(*) from 分类;"; }
+[[ $(categories) == 0 ]] || desktop_fail "the store has categories before Ctrl+N"
+xdotool key ctrl+n
+desktop_wait_until 10 eval '[[ $(categories) == 1 ]]' || desktop_fail "Ctrl+N after the toggle made no category: the keyboard is not on the launcher"
+xdotool key Escape
+SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "the second tavrin --toggle failed"
+expect_screen "toggle: sent back to its hidden place" "1277 300" "1270 300"
+stop_launcher
+echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard"
