@@ -18,7 +18,7 @@ enum class ViewOrigin { View, Edge, Tray };
 enum class ToggleAction { Bring, HideAtEdge, HideToTray, Nothing };
 
 struct ViewState {
-    bool shown = false;   // mapped (not hidden to the tray)
+    bool shown = false;   // on the screen, not hidden to the tray
     bool focused = false; // holds the keyboard focus
     WindowBox box;
     MonitorLayout layout; // the monitors, the window's own first
