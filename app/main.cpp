@@ -12,7 +12,7 @@
 #include "store/Database.h"
 #include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
-#include "launcherbar/ThemePictureFile.h"
+#include "icons/ThemePictureFile.h"
 #include "wayland/LayerWindow.h"
 #include "wayland/WaylandCompositor.h"
 #include "x11/KeyChord.h"

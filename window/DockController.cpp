@@ -1,6 +1,7 @@
 #include "DockController.h"
 
 #include "DockDesktop.h"
+#include "docking/ViewToggle.h"
 
 #include <QTimer>
 
@@ -89,12 +90,23 @@ void DockController::Apply(const WindowBox &window, const WindowMoves &moves)
         desktop_.MoveWindowTo(QPoint(*moves.NewLeft, desktop_.WindowPosition().y()));
 }
 
+void DockController::ApplyAndHold(const WindowBox &window, const WindowMoves &moves)
+{
+    Apply(window, moves);
+    Stop();
+    heldByShow_ = true;
+}
+
 void DockController::ShowCommand()
 {
     const WindowBox window = Box();
-    Apply(window, ShowCommandMoves(window, Layout(window).Monitor));
-    Stop();
-    heldByShow_ = true;
+    ApplyAndHold(window, ShowCommandMoves(window, Layout(window).Monitor));
+}
+
+void DockController::BringCommand()
+{
+    const WindowBox window = Box();
+    ApplyAndHold(window, BringMoves(window, Layout(window)));
 }
 
 void DockController::HideCommand()

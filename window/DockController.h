@@ -47,6 +47,10 @@ public:
     // The tray's Show command: brings a hidden window back to its docked
     // place and stops both timers until the pointer comes by again.
     void ShowCommand();
+    // The shortcut's way in: the window comes where BringMoves puts it (a
+    // docked window to its docked place at its edge), and the timers are
+    // held as after the Show command until the pointer comes by.
+    void BringCommand();
     // The shortcut's way back: a docked window goes to its hidden place
     // (as the hide tick would move it) at once, and the ticks take over
     // again, so the pointer brings it back as ever.
@@ -63,6 +67,8 @@ private:
     WindowBox Box() const;
     MonitorLayout Layout(const WindowBox &window) const;
     void Apply(const WindowBox &window, const WindowMoves &moves);
+    // Applies the moves and holds both timers until the pointer comes by.
+    void ApplyAndHold(const WindowBox &window, const WindowMoves &moves);
 
     DockDesktop &desktop_;
     QTimer *hoverTimer_;

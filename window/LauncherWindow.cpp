@@ -476,11 +476,16 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
 
 void LauncherWindow::ShowFromTray()
 {
-    const ViewOrigin origin = OriginOf(isVisible(), CurrentBox(), CurrentLayout());
+    ComeIntoView([this] { dock_->ShowCommand(); });
+}
+
+void LauncherWindow::ComeIntoView(const std::function<void()> &place)
+{
+    const ViewOrigin origin = OriginOf(OnScreen(), CurrentBox(), CurrentLayout());
     // A window already in view keeps the way back it came by.
     if (origin != ViewOrigin::View)
         viewOrigin_ = origin;
-    dock_->ShowCommand();
+    place();
     show();
     raise();
     activateWindow();
@@ -496,9 +501,17 @@ void LauncherWindow::GiveBarTheKeyboard()
     bar.FocusFirstEntry();
 }
 
+// The window in its hidden place is on the screen also while the stand-in
+// shows it there (the window itself is withdrawn then).
+bool LauncherWindow::OnScreen() const
+{
+    return isVisible() || standIn_->Active();
+}
+
 WindowBox LauncherWindow::CurrentBox() const
 {
-    return WindowBox{pos().x(), pos().y(), width(), height()};
+    const QPoint position = WindowPosition();
+    return WindowBox{position.x(), position.y(), width(), height()};
 }
 
 MonitorLayout LauncherWindow::CurrentLayout() const
@@ -509,14 +522,14 @@ MonitorLayout LauncherWindow::CurrentLayout() const
 void LauncherWindow::ToggleView()
 {
     ViewState state;
-    state.shown = isVisible();
-    state.focused = state.shown && x11::HasInputFocus(this);
+    state.shown = OnScreen();
+    state.focused = isVisible() && x11::HasInputFocus(this);
     state.box = CurrentBox();
     state.layout = CurrentLayout();
     state.trayAvailable = TrayAvailable();
     state.origin = viewOrigin_;
     switch (ToggleActionFor(state)) {
-    case ToggleAction::Bring: ShowFromTray(); break;
+    case ToggleAction::Bring: ComeIntoView([this] { dock_->BringCommand(); }); break;
     case ToggleAction::HideAtEdge: dock_->HideCommand(); break;
     case ToggleAction::HideToTray: HideToTray(); break;
     case ToggleAction::Nothing: break;

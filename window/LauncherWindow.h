@@ -86,8 +86,10 @@ public:
     // others, with the keyboard on the bar.
     void ShowFromTray();
     // The global shortcut and `tavrin --toggle`: a window out of view or
-    // without the keyboard is brought as ShowFromTray does; one in view with
-    // the keyboard goes back where it came from (docking/ViewToggle.h).
+    // without the keyboard is brought as ShowFromTray does, but a window
+    // docked at an edge comes to its docked place there (not where the
+    // tray's Show puts it); one in view with the keyboard goes back where
+    // it came from (docking/ViewToggle.h).
     void ToggleView();
     // Grabs the global shortcut stored in tavrin.ini of the current
     // directory, in place of the one there was.
@@ -147,6 +149,12 @@ protected:
 private:
     void WireParts();
     void GiveBarTheKeyboard();
+    // Brings the window into view above the others with the keyboard on
+    // the bar, `place` putting it where it comes, and remembers where it
+    // came from.
+    void ComeIntoView(const std::function<void()> &place);
+    // Mapped, or in its hidden place through the stand-in.
+    bool OnScreen() const;
     // Where the window stands and the monitors as the docking rules see them.
     WindowBox CurrentBox() const;
     MonitorLayout CurrentLayout() const;

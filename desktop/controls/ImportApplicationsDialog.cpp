@@ -1,7 +1,7 @@
 #include "controls/ImportApplicationsDialog.h"
 
 #include "controls/CjkFont.h"
-#include "launcherbar/FileIcon.h"
+#include "icons/FileIcon.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "launcherbar/EntryIcons.h"
 
 #include "bar/ClassifyTarget.h"
-#include "launcherbar/FileIcon.h"
+#include "icons/FileIcon.h"
 #include "pictures/KnownFormatPicture.h"
 
 namespace tavrin {

@@ -2,7 +2,7 @@
 
 #include "LayerPopup.h"
 #include "LayerSurface.h"
-#include "LayerWindowProperties.h"
+#include "wayland/LayerWindowProperties.h"
 
 #include <QtWaylandClient/private/qwaylandshellintegrationfactory_p.h>
 #include <QtWaylandClient/private/qwaylandwindow_p.h>

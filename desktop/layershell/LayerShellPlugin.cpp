@@ -2,7 +2,7 @@
 // QT_WAYLAND_SHELL_INTEGRATION (LayerWindowProperties.h).
 
 #include "LayerShellIntegration.h"
-#include "LayerWindowProperties.h"
+#include "wayland/LayerWindowProperties.h"
 
 #include <QtWaylandClient/private/qwaylandshellintegrationplugin_p.h>
 

@@ -1,6 +1,6 @@
 #include "LayerSurface.h"
 
-#include "LayerWindowProperties.h"
+#include "wayland/LayerWindowProperties.h"
 
 #include <QtWaylandClient/private/qwaylandscreen_p.h>
 #include <QtWaylandClient/private/qwaylandwindow_p.h>

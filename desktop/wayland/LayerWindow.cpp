@@ -1,6 +1,6 @@
 #include "wayland/LayerWindow.h"
 
-#include "layershell/LayerWindowProperties.h"
+#include "wayland/LayerWindowProperties.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

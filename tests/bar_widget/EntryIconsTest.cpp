@@ -1,8 +1,8 @@
 #include "launcherbar/BarPopulationTarget.h"
 #include "launcherbar/EntryIcons.h"
-#include "launcherbar/FileIcon.h"
 #include "launcherbar/LauncherBar.h"
 #include "bar/PopulateBar.h"
+#include "icons/FileIcon.h"
 #include "pictures/ImageList.h"
 #include "store/Database.h"
 

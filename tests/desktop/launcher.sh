@@ -219,6 +219,17 @@ stop_tavrin() {
     desktop_reap "$TAVRIN_PID"
 }
 
+# toggle_command: `tavrin --toggle` to the running launcher, which must
+# take it (exit code 0).
+toggle_command() {
+    local code=0
+    "$TAVRIN_BIN" --toggle >"$DESKTOP_DIR/toggle.log" 2>&1 || code=$?
+    ((code == 0)) || desktop_fail "tavrin --toggle ended with $code: $(cat "$DESKTOP_DIR/toggle.log")"
+}
+
+# launcher_has_focus ID: the keyboard focus is on the window.
+launcher_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
 # ---- the bar ------------------------------------------------------------------
 # bar_layout WINDOW_X WINDOW_Y WINDOW_H HEADERS: sets the bar's place for
 # the functions below. The bar fills the centre: 8 pixels in from the left,

@@ -3,7 +3,8 @@
 # LEFT (primary) and RIGHT, 1920 pixels each. The right edge of LEFT is an
 # inner edge: a window parked there floats. The right edge of RIGHT is an
 # outer edge: the window hides there and comes back when the pointer
-# touches its strip. When RIGHT goes away the window comes onto LEFT; a
+# touches its strip, and `tavrin --toggle` (the global shortcut's toggle)
+# brings it to the same docked place and back. When RIGHT goes away the window comes onto LEFT; a
 # saved place off every monitor (though on the X screen) starts at the
 # default place on the primary monitor.
 set -euo pipefail
@@ -44,6 +45,14 @@ expect_geometry "$id" "$shown" "the pointer on the strip: shown at the right edg
 screenshot "$shots/dock-monitors-right-shown.png"
 move_pointer 300 700
 expect_geometry "$id" "$hidden" "the pointer away again: hidden"
+# The shortcut's toggle brings it to the same docked place with the
+# keyboard, where it stays, and sends it back to the hidden place.
+toggle_command
+expect_geometry "$id" "$shown" "--toggle: docked at the right edge of RIGHT"
+desktop_wait_until 5 launcher_has_focus "$id" || desktop_fail "--toggle at the right edge of RIGHT: no keyboard focus"
+expect_geometry_holds "$id" "$shown" "--toggle: docked at the right edge of RIGHT, the pointer away"
+toggle_command
+expect_geometry "$id" "$hidden" "a second --toggle: hidden at the right edge of RIGHT"
 
 # ---- RIGHT goes away: the window comes onto LEFT ----
 removed=$(ms_now)

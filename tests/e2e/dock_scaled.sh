@@ -7,7 +7,8 @@
 # 174 x height logical pixels, times the scale in device pixels; docked at
 # the top it hides leaving a strip of at least 3 device pixels on the
 # screen and comes back when the pointer touches it, likewise at the right
-# edge; closed while hidden it stores its place in logical pixels and the
+# edge, and `tavrin --toggle` (the global shortcut's toggle) brings it to
+# the same docked place and back at both edges; closed while hidden it stores its place in logical pixels and the
 # next start puts it back there.
 set -euo pipefail
 case ${DOCK_SCALE:-xft144} in
@@ -91,6 +92,11 @@ expect_geometry "$id" "$shown" "the pointer on the top strip: shown"
 move_pointer 300 "$(dev 700)"
 expect_true "the pointer away again: hidden" is_hidden_at_top "$id" "$(dev $LEFT)"
 hidden=$(shown_geometry "$id")
+toggle_command
+expect_geometry "$id" "$shown" "--toggle: docked at the top"
+desktop_wait_until 5 launcher_has_focus "$id" || desktop_fail "--toggle at the top: no keyboard focus"
+toggle_command
+expect_geometry "$id" "$hidden" "a second --toggle: hidden at the top"
 
 # ---- closed while hidden (tray menu, 退出): stored in logical pixels ----
 wait_for_tray_icon
@@ -122,6 +128,14 @@ move_pointer $((SCREEN_W - 1)) "$(dev $((TOP + 100)))"
 expect_true "the pointer on the right strip: shown" is_shown_at_right "$id" "$(dev $TOP)"
 move_pointer 300 "$(dev 700)"
 expect_true "the pointer away again: hidden at the right" is_hidden_at_right "$id" "$(dev $TOP)"
+# The shortcut's toggle: to the docked place with the keyboard, and back.
+toggle_command
+expect_true "--toggle: docked at the right" is_shown_at_right "$id" "$(dev $TOP)"
+desktop_wait_until 5 launcher_has_focus "$id" || desktop_fail "--toggle at the right: no keyboard focus"
+holds_for 600 is_shown_at_right "$id" "$(dev $TOP)" || desktop_fail "--toggle at the right: moved to $(shown_geometry "$id")"
+screenshot "$shots/dock-scaled-$DOCK_SCALE-right-toggled.png"
+toggle_command
+expect_true "a second --toggle: hidden at the right" is_hidden_at_right "$id" "$(dev $TOP)"
 stop_tavrin
 
 echo "dock_scaled ($DOCK_SCALE): ok"

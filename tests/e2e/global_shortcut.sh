@@ -2,10 +2,12 @@
 # The global shortcut on the test desktop. The demo launcher, docked at the
 # top and hidden there: Ctrl+Alt+Space brings it into view with the
 # keyboard focus, also with Num Lock or Caps Lock on, and a second press
-# hides it again; `tavrin --toggle` does the same from outside. From the
-# tray it comes and goes back to the tray. Num Lock on another modifier
-# than Mod2 is found. `tavrin --shortcut KEYS` moves the running copy to
-# other keys at once and lets go of the old ones; a
+# hides it again; `tavrin --toggle` does the same from outside. At the
+# right edge both bring it to its docked place there and send it back to
+# its hidden place, where the tray's Show puts it 20 pixels short of the
+# edge. From the tray it comes and goes back to the tray. Num Lock on
+# another modifier than Mod2 is found. `tavrin --shortcut KEYS` moves the
+# running copy to other keys at once and lets go of the old ones; a
 # combination another program holds gives the notice, at start-up and on a
 # change, and the launcher carries on; a text that is no combination ends
 # with 2 and changes nothing.
@@ -33,7 +35,7 @@ in_view() {
     read -r x y w h < <(win_geometry "$id")
     ((y >= 0 && x >= 0 && y + h <= DESKTOP_SCREEN_HEIGHT && x + w <= DESKTOP_SCREEN_WIDTH))
 }
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]]; }
+has_focus() { launcher_has_focus "$id"; }
 # The first entry of the open category as a screen reader reads it.
 first_open_entry() {
     timeout 20 /usr/bin/python3 "$TAVRIN_SOURCE_DIR/tests/desktop/atspi_bar.py" tree 2>/dev/null |
@@ -55,7 +57,7 @@ expect_brought() {
 }
 
 # expect_hidden_again WHAT COMMAND...: COMMAND sends the window in view
-# back to its hidden place at the top.
+# back to its hidden place ($hidden).
 expect_hidden_again() {
     local what=$1
     shift
@@ -64,11 +66,6 @@ expect_hidden_again() {
 }
 
 shortcut_key() { xdotool key ctrl+alt+space; }
-toggle_command() {
-    local code=0
-    "$TAVRIN_BIN" --toggle >"$DESKTOP_DIR/toggle.log" 2>&1 || code=$?
-    ((code == 0)) || desktop_fail "tavrin --toggle ended with $code: $(cat "$DESKTOP_DIR/toggle.log")"
-}
 # shortcut_command KEYS: tavrin --shortcut KEYS in the launcher's folder.
 shortcut_command() { (cd "$folder" && exec "$TAVRIN_BIN" --shortcut "$@"); }
 lock_state() { xset q | grep -Eo "$1: *(on|off)" | awk '{print $NF}'; }
@@ -168,6 +165,51 @@ kill -0 "$TAVRIN_PID" || desktop_fail "the launcher ended after the notice"
 stop_tavrin
 kill "$grabber_pid"
 desktop_reap "$grabber_pid"
+
+# ---- 6. at the right edge ---------------------------------------------------------
+# The key and --toggle bring a window hidden at the right edge to its docked
+# place there, where a touch of its strip brings it, and send it back to its
+# hidden place; the pointer passing over it hands it back to docking. The
+# tray's Show still puts it 20 pixels short of the edge.
+TOP=300
+right="$DESKTOP_DIR/right"
+mkdir -p "$right"
+sqlite3 "$right/data.db" <"$TAVRIN_SOURCE_DIR/demo/demo.sql"
+sqlite3 "$right/data.db" "update 设置 set 高度='$H', n1='$TOP', n2='$((DESKTOP_SCREEN_WIDTH - LAUNCHER_W))';"
+docked="$((DESKTOP_SCREEN_WIDTH - LAUNCHER_W)) $TOP $LAUNCHER_W $H"
+hidden="$((DESKTOP_SCREEN_WIDTH - 4)) $TOP $LAUNCHER_W $H"
+move_pointer 300 700
+run_tavrin "$right"
+id=$(wait_for_window Tavrin 20) || desktop_fail "the launcher did not start at the right edge"
+wait_for_tray_icon
+expect_geometry "$id" "$hidden" "hidden at the right edge after the start"
+# expect_docked_at_right WHAT COMMAND...: COMMAND brings the window to its
+# docked place at the right edge, with the keyboard focus, and it stays.
+expect_docked_at_right() {
+    local what=$1
+    shift
+    "$@"
+    expect_geometry "$id" "$docked" "$what at the right edge"
+    desktop_wait_until 5 has_focus || desktop_fail "$what at the right edge: the keyboard focus is on $(focus_name)"
+    expect_geometry_holds "$id" "$docked" "$what at the right edge, the pointer away"
+}
+expect_docked_at_right "Ctrl+Alt+Space" shortcut_key
+screenshot "$shots/global-shortcut-right.png"
+expect_hidden_again "a second Ctrl+Alt+Space at the right edge" shortcut_key
+expect_docked_at_right "tavrin --toggle" toggle_command
+expect_hidden_again "a second tavrin --toggle at the right edge" toggle_command
+expect_docked_at_right "Ctrl+Alt+Space once more" shortcut_key
+move_pointer $((DESKTOP_SCREEN_WIDTH - 80)) $((TOP + 100))
+move_pointer 300 700
+expect_geometry "$id" "$hidden" "hidden at the right edge once the pointer passed over it"
+move_pointer "$TRAY_X" "$TRAY_Y"
+click 1
+desktop_wait_until 5 menu_is_open "$id" || desktop_fail "no tray menu at the right edge"
+xdotool key Down Return
+expect_geometry "$id" "$((DESKTOP_SCREEN_WIDTH - LAUNCHER_W - 20)) $TOP $LAUNCHER_W $H" \
+    "the tray's 显示 at the right edge"
+stop_tavrin
+hidden="$LEFT $((3 - H)) $LAUNCHER_W $H"
 
 # Num Lock on another modifier than Mod2: the launcher finds it in the
 # modifier mapping.

@@ -7,7 +7,7 @@
 // It prints "shown", "enter X Y", "leave", "press X Y", "key TEXT",
 // "menu shown", "menu chosen", "menu closed", "tooltip shown".
 
-#include "LayerWindowProperties.h"
+#include "wayland/LayerWindowProperties.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -101,6 +101,45 @@ TEST(DockController, TheShowCommandBringsAWindowHiddenAtTheTopIntoViewAndStopsBo
     EXPECT_TRUE(dock.HoverTimerActive());
 }
 
+// The shortcut's way in: a window hidden at an edge comes to its docked
+// place there (the tray's Show would leave it 20 pixels short of the right
+// edge, floating), the ticks wait for the pointer so that it does not hide
+// again at once, and the way back sends it to the hidden place it came
+// from.
+TEST(DockController, TheBringCommandDocksAWindowHiddenAtAnEdgeAndHoldsTheTicks)
+{
+    struct Case {
+        const char *what;
+        std::vector<QRect> monitors;
+        QPoint hidden;
+        QPoint docked;
+    };
+    const std::vector<Case> cases{
+        {"at the top", {QRect(0, 0, 1920, 1080)}, QPoint(800, 3 - 673), QPoint(800, 0)},
+        {"at the right", {QRect(0, 0, 1920, 1080)}, QPoint(1920 - 4, 300), QPoint(1920 - 174, 300)},
+        {"at the right of the second monitor",
+         {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)},
+         QPoint(3840 - 4, 300),
+         QPoint(3840 - 174, 300)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop desktop;
+        desktop.monitors = c.monitors;
+        desktop.position = c.hidden;
+        DockController dock(desktop);
+        dock.ResumeDocking();
+        dock.BringCommand();
+        EXPECT_EQ(desktop.position, c.docked);
+        dock.WindowMoved(); // the move into view
+        EXPECT_FALSE(dock.HoverTimerActive()) << "held until the pointer comes by";
+        EXPECT_FALSE(dock.HideTimerActive());
+        dock.HideCommand();
+        EXPECT_EQ(desktop.position, c.hidden) << "the way back";
+        EXPECT_TRUE(dock.HoverTimerActive());
+    }
+}
+
 // Idle costs nothing: a floating window stops the ticks (the window resumes
 // them when it moves), a hidden one keeps only the hover timer's look at
 // the pointer.

@@ -446,30 +446,45 @@ TEST(LauncherWindow, ASavedPlaceOffTheScreenGivesWayToTheDefaultPlace)
 }
 
 // The toggle of the global shortcut on the window: from its hidden place at
-// the top into view with the keyboard on the bar, and back; a hidden window
-// comes back into view.
+// the top or right edge to its docked place there with the keyboard on the
+// bar, and back; a hidden window comes back into view.
 TEST(LauncherWindow, TheToggleBringsTheWindowWithTheKeyboardAndSendsItBack)
 {
-    CurrentTempFolder folder;
-    WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
-    RecordingWindow f;
-    f.Start();
-    f.form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
-    ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597));
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    struct Case {
+        const char *what;
+        QPoint hidden; // left, top
+        QPoint docked;
+    };
+    const std::vector<Case> cases{
+        {"at the top", {100, 3 - 300}, {100, 0}},
+        {"at the right", {screenWidth - 4, 100}, {screenWidth - 174, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrentTempFolder folder;
+        const std::string row = "'T', '', '300', '" + std::to_string(c.hidden.y()) + "', '"
+                                + std::to_string(c.hidden.x()) + "', '0', '0', '1'";
+        WriteStore(row.c_str());
+        RecordingWindow f;
+        f.Start();
+        f.form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+        ASSERT_EQ(f.form.WindowPos(), c.hidden);
 
-    f.form.ToggleView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.form.isActiveWindow(); }, 5000));
-    EXPECT_GE(f.form.WindowPos().y(), 0) << "in view";
-    EXPECT_TRUE(f.form.Frame().Bar().hasFocus()) << "the keyboard is on the bar";
+        f.form.ToggleView();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.form.isActiveWindow(); }, 5000));
+        EXPECT_EQ(f.form.WindowPos(), c.docked) << "in view, docked";
+        EXPECT_TRUE(f.form.Frame().Bar().hasFocus()) << "the keyboard is on the bar";
 
-    f.form.ToggleView();
-    EXPECT_EQ(f.form.WindowPos(), QPoint(100, -597)) << "back in its hidden place";
-    EXPECT_TRUE(f.form.isVisible());
+        f.form.ToggleView();
+        EXPECT_EQ(f.form.WindowPos(), c.hidden) << "back in its hidden place";
+        EXPECT_TRUE(f.form.isVisible());
 
-    f.form.hide();
-    f.form.ToggleView();
-    EXPECT_TRUE(f.form.isVisible()) << "back from being hidden";
-    EXPECT_GE(f.form.WindowPos().y(), 0);
-    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
+        f.form.hide();
+        f.form.ToggleView();
+        EXPECT_TRUE(f.form.isVisible()) << "back from being hidden";
+        EXPECT_GE(f.form.WindowPos().y(), 0);
+        EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -1,8 +1,8 @@
-#include "launcherbar/FileIcon.h"
+#include "icons/FileIcon.h"
 
-#include "launcherbar/ThemePictureFile.h"
 #include "bar/DesktopEntry.h"
 #include "decoders/FileBytes.h"
+#include "icons/ThemePictureFile.h"
 #include "pictures/ImageList.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "launcherbar/FileIcon.h"
+#include "icons/FileIcon.h"
 
 #include "tests/support/HostileFiles.h"
 

@@ -1,6 +1,6 @@
-#include "launcherbar/ThemePictureFile.h"
+#include "icons/ThemePictureFile.h"
 
-#include "launcherbar/FileIcon.h"
+#include "icons/FileIcon.h"
 #include "pictures/KnownFormatPicture.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The file of theme pictures kept between starts: what it gives back, when
 // it gives nothing, and the stamp that ties it to the icon themes.
 
-#include "launcherbar/ThemePictureFile.h"
+#include "icons/ThemePictureFile.h"
 
 #include <QDateTime>
 #include <QDir>
