@@ -24,4 +24,12 @@ LayerAnchors AnchorsFor(QPoint topLeft, QSize size, const QRect &output)
     return anchors;
 }
 
+bool MostlyOffOutput(QPoint topLeft, QSize size, const QRect &output)
+{
+    const QRect visible = QRect(topLeft, size).intersected(output);
+    const qint64 shown = static_cast<qint64>(visible.width()) * visible.height();
+    const qint64 whole = static_cast<qint64>(size.width()) * size.height();
+    return 2 * shown < whole;
+}
+
 } // namespace tavrin::layershell

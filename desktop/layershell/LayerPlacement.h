@@ -23,4 +23,8 @@ struct LayerAnchors {
 // `topLeft` and `output` in the same (logical, desktop-wide) coordinates.
 LayerAnchors AnchorsFor(QPoint topLeft, QSize size, const QRect &output);
 
+// Whether less than half of the window lies on the output: hidden at an
+// edge, leaving its strip.
+bool MostlyOffOutput(QPoint topLeft, QSize size, const QRect &output);
+
 } // namespace tavrin::layershell

@@ -47,13 +47,13 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClien
     init(shell.get_layer_surface(window->wlSurface(), output, layer_, QStringLiteral("tavrin")));
     version_ = zwlr_layer_surface_v1::version();
     keyboard_ = KeyboardOf(qwindow, version_);
-    set_keyboard_interactivity(keyboard_);
     size_ = qwindow.geometry().size();
     set_size(static_cast<uint32_t>(size_.width()), static_cast<uint32_t>(size_.height()));
     const QVariant wanted = qwindow.property(PositionProperty);
     if (wanted.canConvert<QPoint>() && wanted.toPoint() != window->geometry().topLeft())
         window->setGeometry(QRect(wanted.toPoint(), size_));
     Place(window->geometry().topLeft(), size_);
+    UpdateKeyboard();
     qwindow.installEventFilter(this);
 }
 
@@ -133,33 +133,42 @@ void LayerSurface::setWindowPosition(const QPoint &)
     const LayerAnchors before = anchors_;
     Place(window()->geometry().topLeft(), size_);
     if (!(anchors_ == before)) {
-        GiveKeyboardBack();
+        UpdateKeyboard();
         window()->commit();
     }
 }
 
 // A layer surface cannot ask for the keyboard; it can only say how it
 // takes it. Asked to activate (the launcher brought by its command), it
-// takes the keyboard exclusively until it next moves (hides, or is dragged
-// elsewhere), then takes it on demand again.
+// takes the keyboard exclusively until it next hides. Hidden (mostly off
+// its output) it takes none: some compositors hand the keyboard to any
+// layer surface that would take it on demand, whatever the user clicks.
 bool LayerSurface::requestActivate()
 {
     if (keyboard_ == QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_none)
         return false;
-    if (keyboard_ != QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive) {
-        set_keyboard_interactivity(QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive);
+    keyboardLent_ = true;
+    if (UpdateKeyboard())
         window()->commit();
-        keyboardLent_ = true;
-    }
     return true;
 }
 
-void LayerSurface::GiveKeyboardBack()
+bool LayerSurface::UpdateKeyboard()
 {
-    if (!keyboardLent_)
-        return;
-    keyboardLent_ = false;
-    set_keyboard_interactivity(keyboard_);
+    const bool hidden = MostlyOffOutput(window()->geometry().topLeft(), size_, OutputGeometry());
+    if (hidden)
+        keyboardLent_ = false;
+    uint32_t mode = keyboard_;
+    if (hidden)
+        mode = QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_none;
+    else if (keyboardLent_)
+        mode = QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive;
+    if (keyboardSent_ && mode == sentKeyboard_)
+        return false;
+    set_keyboard_interactivity(mode);
+    sentKeyboard_ = mode;
+    keyboardSent_ = true;
+    return true;
 }
 
 void LayerSurface::ApplyProperties()
@@ -176,8 +185,7 @@ void LayerSurface::ApplyProperties()
     if (keyboard != keyboard_) {
         keyboard_ = keyboard;
         keyboardLent_ = false;
-        set_keyboard_interactivity(keyboard_);
-        changed = true;
+        changed = UpdateKeyboard() || changed;
     }
     if (changed)
         window()->commit();

@@ -33,7 +33,9 @@ protected:
 
 private:
     void ApplyProperties();
-    void GiveKeyboardBack();
+    // Sends the keyboard interactivity the window's state asks for; true
+    // when it changed (to be committed).
+    bool UpdateKeyboard();
     void Place(QPoint topLeft, QSize size);
     QRect OutputGeometry() const;
 
@@ -45,10 +47,12 @@ private:
     LayerAnchors anchors_;
     bool anchored_ = false;
     uint32_t layer_ = QtWayland::zwlr_layer_shell_v1::layer_top;
-    // How the window takes the keyboard, and whether it holds it
-    // exclusively for now (requestActivate).
+    // How the window wants the keyboard, whether it holds it exclusively
+    // for now (requestActivate), and what the compositor was told last.
     uint32_t keyboard_ = keyboard_interactivity_none;
     bool keyboardLent_ = false;
+    uint32_t sentKeyboard_ = keyboard_interactivity_none;
+    bool keyboardSent_ = false;
 };
 
 } // namespace tavrin::layershell

@@ -54,5 +54,18 @@ TEST(LayerPlacement, AnchorsFollowTheEdgeTheWindowKeepsTo)
     }
 }
 
+TEST(LayerPlacement, HiddenIsMostlyOffTheOutput)
+{
+    const QSize size(174, 600);
+    const QRect output(0, 0, 1280, 800);
+    EXPECT_FALSE(MostlyOffOutput({1106, 100}, size, output));
+    EXPECT_FALSE(MostlyOffOutput({300, 100}, size, output));
+    EXPECT_FALSE(MostlyOffOutput({1193, 100}, size, output)); // half on it
+    EXPECT_TRUE(MostlyOffOutput({1194, 100}, size, output));
+    EXPECT_TRUE(MostlyOffOutput({1276, 100}, size, output));
+    EXPECT_TRUE(MostlyOffOutput({800, -597}, size, output));
+    EXPECT_TRUE(MostlyOffOutput({1300, 100}, size, output)); // on another output
+}
+
 } // namespace
 } // namespace tavrin::layershell

@@ -6,6 +6,9 @@
 //   quit
 // It prints "shown", "enter X Y", "leave", "press X Y", "key TEXT",
 // "menu shown", "menu chosen", "menu closed", "tooltip shown".
+// With --toplevel first it is an ordinary window instead, painted in sway's
+// background grey, that reports the keys it gets: another program's
+// window, holding the keyboard.
 
 #include "wayland/LayerWindowProperties.h"
 
@@ -32,10 +35,12 @@ void Say(const QString &line)
 
 class Probe : public QWidget {
 public:
-    Probe()
+    explicit Probe(bool toplevel) : toplevel_(toplevel)
     {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-        setFixedSize(174, 300);
+        if (!toplevel) {
+            setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+            setFixedSize(174, 300);
+        }
         setMouseTracking(true);
     }
 
@@ -43,6 +48,10 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        if (toplevel_) {
+            painter.fillRect(rect(), QColor(63, 63, 63));
+            return;
+        }
         painter.fillRect(rect(), QColor(0, 160, 0));
         painter.fillRect(QRect(0, 0, 4, height()), QColor(200, 0, 0));
         painter.fillRect(QRect(width() - 4, 0, 4, height()), QColor(0, 0, 200));
@@ -70,6 +79,9 @@ protected:
         menu.exec(event->globalPos());
         Say(QStringLiteral("menu closed"));
     }
+
+private:
+    bool toplevel_;
 };
 
 } // namespace
@@ -77,10 +89,14 @@ protected:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    Probe probe;
+    QStringList args = app.arguments();
+    const bool toplevel = args.size() >= 2 && args.at(1) == QLatin1String("--toplevel");
+    if (toplevel)
+        args.removeAt(1);
+    Probe probe(toplevel);
     probe.setAttribute(Qt::WA_NativeWindow);
-    probe.windowHandle()->setProperty(tavrin::layershell::LayerSurfaceProperty, true);
+    if (!toplevel)
+        probe.windowHandle()->setProperty(tavrin::layershell::LayerSurfaceProperty, true);
     if (args.size() >= 3)
         probe.move(args.at(1).toInt(), args.at(2).toInt());
     probe.show();

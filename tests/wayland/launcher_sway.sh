@@ -7,15 +7,17 @@
 #     on that strip brings it back; leaving hides it again.
 #  2. Saved at the top edge: it hides leaving its 3 bottom rows; a touch
 #     of them brings it back; leaving hides it again.
-#  3. At the right edge again, `tavrin --toggle` brings it with the
-#     keyboard (Ctrl+N, typed with the pointer away, makes a category in
-#     data.db) and a second --toggle sends it back to its hidden place.
+#  3. At the right edge again, with another program's window holding the
+#     keyboard, `tavrin --toggle` brings it with the keyboard (Ctrl+N,
+#     typed with the pointer away, makes a category in data.db and does not
+#     reach the other window), and a second --toggle sends it back to its
+#     hidden place and the keyboard back to the other window.
 # What the window covers is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not).
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-[[ -d ${LAYER_PLUGINS:-} ]] || desktop_fail "LAYER_PLUGINS is not set"
+[[ -x ${LAYER_PROBE:-} ]] || desktop_fail "LAYER_PROBE is not set"
 DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
 
 W=174
@@ -86,6 +88,16 @@ make_store "$toggle" "$H" 100 $((1280 - W))
 xdotool mousemove 600 400
 start_launcher "$toggle"
 expect_screen "toggle: hidden at the start" "1277 300" "1270 300"
+other="$DESKTOP_DIR/other.out"
+: >"$other"
+chmod 666 "$other"
+# (it ends at the end of its input)
+sleep 600 | SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$LAYER_PROBE" --toplevel >"$other" 2>/dev/null &
+desktop_track $!
+desktop_wait_until 10 grep -q shown "$other" || desktop_fail "the other window did not show"
+xdotool click 1
+xdotool key x
+desktop_wait_until 10 grep -q "^key x" "$other" || desktop_fail "the other window does not have the keyboard"
 SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "tavrin --toggle failed"
 expect_screen "toggle: brought to the right edge" "1110 300" "1100 300"
 categories() { sqlite3 "$toggle/data.db" "select count(*) from 分类;"; }
@@ -95,5 +107,8 @@ desktop_wait_until 10 eval '[[ $(categories) == 1 ]]' || desktop_fail "Ctrl+N af
 xdotool key Escape
 SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "the second tavrin --toggle failed"
 expect_screen "toggle: sent back to its hidden place" "1277 300" "1270 300"
+xdotool key y
+desktop_wait_until 10 grep -q "^key y" "$other" || desktop_fail "the keyboard did not go back to the other window"
+! grep -q "^key n" "$other" || desktop_fail "Ctrl+N reached the other window"
 stop_launcher
 echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard"
