@@ -91,9 +91,12 @@ expect_screen "toggle: hidden at the start" "1277 300" "1270 300"
 other="$DESKTOP_DIR/other.out"
 : >"$other"
 chmod 666 "$other"
-# (it ends at the end of its input)
-sleep 600 | SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$LAYER_PROBE" --toplevel >"$other" 2>/dev/null &
+# It runs until its input ends: a pipe this script holds open.
+mkfifo -m 666 "$DESKTOP_DIR/other.in"
+SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$LAYER_PROBE" --toplevel \
+    <"$DESKTOP_DIR/other.in" >"$other" 2>/dev/null &
 desktop_track $!
+exec 9>"$DESKTOP_DIR/other.in"
 desktop_wait_until 10 grep -q shown "$other" || desktop_fail "the other window did not show"
 xdotool click 1
 xdotool key x
