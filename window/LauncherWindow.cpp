@@ -360,7 +360,7 @@ bool LauncherWindow::SaveBeforeClosing()
 {
     if (savePosition_) {
         const QPoint position = WindowPos();
-        store_.Execute(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
+        store_.ExecuteWrite(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
     }
     store_.Close();
     return true;
@@ -546,17 +546,29 @@ void LauncherWindow::Quit()
 
 void LauncherWindow::ToggleStayOnTop()
 {
+    // Stored first: a write that fails (the store locked past the wait)
+    // leaves the switch as it was, also the mark the menu item set itself.
+    try {
+        store_.ExecuteWrite(sql::SetStayOnTop(!stayOnTop_));
+    } catch (const StoreError &) {
+        contextMenu_->SetStayOnTopChecked(stayOnTop_);
+        throw;
+    }
     stayOnTop_ = !stayOnTop_;
     x11::SetStayOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
-    store_.Execute(sql::SetStayOnTop(stayOnTop_));
 }
 
 void LauncherWindow::ToggleSavePosition()
 {
+    try {
+        store_.ExecuteWrite(sql::SetSavePosition(!savePosition_));
+    } catch (const StoreError &) {
+        contextMenu_->SetSavePositionChecked(savePosition_);
+        throw;
+    }
     savePosition_ = !savePosition_;
     contextMenu_->SetSavePositionChecked(savePosition_);
-    store_.Execute(sql::SetSavePosition(savePosition_));
 }
 
 void LauncherWindow::ToggleAutostart()
