@@ -12,7 +12,7 @@
 set -euo pipefail
 : "${TAVRIN_BIN:?}"
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'touch "$root/let-go"; rm -rf "$root"' EXIT
 
 entry() { # FOLDER FILE KEYS
     mkdir -p "$1"
@@ -106,7 +106,7 @@ hold_store() {
     rm -f "$root/held" "$root/let-go"
     {
         printf 'begin immediate;\n%s\n.shell touch %s\n' "$2" "$root/held"
-        while [[ ! -e $root/let-go ]]; do sleep 0.05; done
+        while [[ ! -e $root/let-go && -d $root ]]; do sleep 0.05; done
         printf 'commit;\n'
     } | timeout 120 sqlite3 "$1" &
     holder=$!
