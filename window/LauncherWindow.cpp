@@ -546,29 +546,17 @@ void LauncherWindow::Quit()
 
 void LauncherWindow::ToggleStayOnTop()
 {
-    // Stored first: a write that fails (the store locked past the wait)
-    // leaves the switch as it was, also the mark the menu item set itself.
-    try {
-        store_.ExecuteWrite(sql::SetStayOnTop(!stayOnTop_));
-    } catch (const StoreError &) {
-        contextMenu_->SetStayOnTopChecked(stayOnTop_);
-        throw;
-    }
     stayOnTop_ = !stayOnTop_;
     x11::SetStayOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
+    store_.ExecuteWrite(sql::SetStayOnTop(stayOnTop_));
 }
 
 void LauncherWindow::ToggleSavePosition()
 {
-    try {
-        store_.ExecuteWrite(sql::SetSavePosition(!savePosition_));
-    } catch (const StoreError &) {
-        contextMenu_->SetSavePositionChecked(savePosition_);
-        throw;
-    }
     savePosition_ = !savePosition_;
     contextMenu_->SetSavePositionChecked(savePosition_);
+    store_.ExecuteWrite(sql::SetSavePosition(savePosition_));
 }
 
 void LauncherWindow::ToggleAutostart()
