@@ -3,7 +3,7 @@
 
 #include "LauncherWindow.h"
 #include "ShowRequests.h"
-#include "apps/GioApplications.h"
+#include "apps/DesktopApplications.h"
 #include "startup/ShortcutSetting.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartOptions.h"
@@ -55,7 +55,7 @@ QStringList Arguments(int argc, char **argv)
 bool EnterUserFolder()
 {
     const QString folder = tavrin::UserFolderPath();
-    const tavrin::GioApplicationSource applications;
+    const tavrin::DesktopApplicationSource applications;
     std::optional<QString> error = tavrin::PrepareUserFolder(
         folder, tavrin::FindInstalledSkins(QCoreApplication::applicationDirPath()), applications);
     if (!error && !QDir::setCurrent(folder))
@@ -74,7 +74,7 @@ bool EnterUserFolder()
 int ImportApplications(bool userFolder)
 {
     QString folder = QDir::currentPath();
-    const tavrin::GioApplicationSource applications;
+    const tavrin::DesktopApplicationSource applications;
     try {
         if (userFolder) {
             folder = tavrin::UserFolderPath();

@@ -1,7 +1,7 @@
 #include "BarEditor.h"
 
+#include "apps/DesktopApplications.h"
 #include "apps/DesktopFileName.h"
-#include "apps/GioApplications.h"
 #include "controls/ImportApplicationsDialog.h"
 #include "store/ApplicationImport.h"
 #include "store/Database.h"
@@ -50,7 +50,7 @@ std::optional<std::vector<CategoryGroup>> ApplicationsFromDialog(QWidget *owner,
 {
     const PresentApplications present(store);
     ImportApplicationsDialog dialog(
-        GroupByCategory(GioApplicationSource().Applications()),
+        GroupByCategory(DesktopApplicationSource().Applications()),
         [&](const QString &file) { return present.Contains(file); }, owner);
     if (ExecAndReturn(dialog, owner) != QDialog::Accepted)
         return std::nullopt;

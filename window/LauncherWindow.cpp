@@ -360,7 +360,7 @@ bool LauncherWindow::SaveBeforeClosing()
 {
     if (savePosition_) {
         const QPoint position = WindowPos();
-        store_.Execute(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
+        store_.ExecuteWrite(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
     }
     store_.Close();
     return true;
@@ -562,14 +562,14 @@ void LauncherWindow::ToggleStayOnTop()
     stayOnTop_ = !stayOnTop_;
     x11::SetStayOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
-    store_.Execute(sql::SetStayOnTop(stayOnTop_));
+    store_.ExecuteWrite(sql::SetStayOnTop(stayOnTop_));
 }
 
 void LauncherWindow::ToggleSavePosition()
 {
     savePosition_ = !savePosition_;
     contextMenu_->SetSavePositionChecked(savePosition_);
-    store_.Execute(sql::SetSavePosition(savePosition_));
+    store_.ExecuteWrite(sql::SetSavePosition(savePosition_));
 }
 
 void LauncherWindow::ToggleAutostart()

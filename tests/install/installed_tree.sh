@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix puts exactly the program, its
-# module for listing the installed applications (which the installed
-# program finds), the seven skins, the icon at six sizes, the menu entry, the AppStream
+# `cmake --install` into a temporary prefix puts exactly the program, the
+# seven skins, the icon at six sizes, the menu entry, the AppStream
 # metadata and the manual page in their places, and each passes its
 # validator.
 set -euo pipefail
@@ -10,12 +9,10 @@ fail() { echo "installed_tree: $*" >&2; exit 1; }
 prefix=$(mktemp -d /tmp/tavrin-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
-libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
 
 # Every installed file, and nothing else.
 expected=$(
     echo bin/tavrin
-    echo "${libdir:-lib}/tavrin/libtavrin_gio_applications.so"
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
@@ -30,7 +27,7 @@ diff -r "$TAVRIN_SOURCE_DIR/assets/skins" "$prefix/share/tavrin/skins" || fail "
 [ -x "$prefix/bin/tavrin" ] || fail "bin/tavrin is not executable"
 [ "$("$prefix/bin/tavrin" --version)" = "tavrin 0.1" ] || fail "bin/tavrin --version: $("$prefix/bin/tavrin" --version 2>&1)"
 
-# The installed program lists the applications through its module.
+# The installed program lists the applications.
 mkdir -p "$prefix/data/applications" "$prefix/import"
 printf '[Desktop Entry]\nType=Application\nExec=true\nName=Installed Check\n' >"$prefix/data/applications/check.desktop"
 (cd "$prefix/import" && XDG_DATA_HOME="$prefix/data" XDG_DATA_DIRS="$prefix/none" "$prefix/bin/tavrin" --import-applications) \

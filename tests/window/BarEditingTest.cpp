@@ -4,6 +4,7 @@
 #include "LauncherWindow.h"
 #include "WindowFrame.h"
 #include "launcherbar/LauncherBar.h"
+#include "tests/store/StoreLockHolder.h"
 #include "tests/store/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,7 @@ TEST(BarEditing, AFailingWriteChangesNothingAndShowsSQLitesMessage)
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "begin immediate;", nullptr, nullptr, nullptr), SQLITE_OK);
+    w.form->Store().SetWriteWait(std::chrono::milliseconds(100));
 
     w.Bar().SetActiveHeader(1);
     w.form->Guarded([&] { w.Editor().Remove(Entry(1, 0)); });
@@ -254,6 +256,22 @@ TEST(BarEditing, AFailingWriteChangesNothingAndShowsSQLitesMessage)
     EXPECT_EQ(Entries(), before);
     EXPECT_EQ(Captions(w.Bar()), QStringLiteral("网址: Debian / 工具: etc bin")) << "the bar shows what is stored";
     EXPECT_EQ(w.Bar().ActiveHeader(), 1);
+}
+
+TEST(BarEditing, ADropWaitsForAnotherProgramsWriteToEnd)
+{
+    EditingWindow w;
+    // Another program holds the write lock for a second, then commits.
+    StoreLockHolder other(QStringLiteral("data.db"), "begin immediate; update 软件 set params = '-y' where id = 2;");
+    ASSERT_TRUE(other.Holding()) << other.Error();
+    other.ReleaseAfter(std::chrono::seconds(1));
+    w.Bar().SetActiveHeader(1);
+    w.form->Guarded([&] { w.Editor().AddLinks({DroppedLink{QStringLiteral("/usr/share"), QString()}}, {1, 1}); });
+    other.Release();
+    EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
+    EXPECT_EQ(Query("select name, target, params, 排序 from 软件 where 分类 = '工具' order by 排序;"),
+              QStringLiteral("etc|/etc|-y|1\nshare|/usr/share||2\nbin|/usr/bin||3"));
+    EXPECT_EQ(Captions(w.Bar()), QStringLiteral("网址: Debian / 工具: etc share bin"));
 }
 
 } // namespace
