@@ -168,8 +168,15 @@ void ContextMenu::PutItemCommands() const
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *action = new QAction(shown, menu_.get());
         action->setObjectName(command.objectName);
+        // The keys are shown at the item's right and read by screen readers
+        // as its shortcut, but never act through the menu: Qt fires an
+        // action's shortcut only where a widget other than a menu carries
+        // it, or through the action of a menu it sits in, and this menu is
+        // nobody's submenu. The window's own shortcuts carry out the keys,
+        // with the context menu and without it.
         action->setShortcut(command.shortcut);
-        action->setShortcutContext(Qt::WidgetShortcut); // shown only: the window has the keys
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(command.enabled);
         const std::function<void()> run = command.run;
         QObject::connect(action, &QAction::triggered, menu_.get(), [run] {

@@ -121,7 +121,9 @@ void LauncherWindow::WireParts()
     key(QKeySequence(Qt::Key_F2), [this] { editor_->Rename(CurrentBarItem()); });
     key(QKeySequence(Qt::Key_Delete), [this] { editor_->Remove(CurrentBarItem()); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
+    // Alt with either Enter key, the main one (Return) or the keypad's.
     key(QKeySequence(Qt::ALT | Qt::Key_Return), [this] { editor_->ShowProperties(CurrentBarItem()); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Enter), [this] { editor_->ShowProperties(CurrentBarItem()); });
     key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { editor_->NewCategory(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { editor_->ImportApplications(); });
 
@@ -449,7 +451,8 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
     if (item.kind == BarHit::Kind::Button) {
         commands.push_back(
             command("重命名", "renameAction", QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
-        commands.push_back(command("属性…", "propertiesAction", QKeySequence(Qt::ALT | Qt::Key_Return), true,
+        // Shown as "Alt+Enter", the name on the keys.
+        commands.push_back(command("属性…", "propertiesAction", QKeySequence(Qt::ALT | Qt::Key_Enter), true,
                                    [this, item] { editor_->ShowProperties(item); }));
         commands.push_back(command("删除", "removeAction", QKeySequence(Qt::Key_Delete), true,
                                    [this, item] { editor_->Remove(item); }));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix puts exactly the program, the
 # seven skins, the icon at six sizes, the menu entry, the AppStream
-# metadata and the manual page in their places, and each passes its
-# validator.
+# metadata, the manual page, the copyright file and the changelog in their
+# places, and each passes its validator.
 set -euo pipefail
 fail() { echo "installed_tree: $*" >&2; exit 1; }
 
@@ -17,6 +17,8 @@ expected=$(
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
     echo share/man/man1/tavrin.1.gz
+    echo share/doc/tavrin/copyright
+    echo share/doc/tavrin/changelog.gz
     (cd "$TAVRIN_SOURCE_DIR/assets" && find skins -type f | sed 's|^|share/tavrin/|')
 )
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||')
@@ -59,4 +61,17 @@ page=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>"$prefix/man.err
 for text in "tavrin - small skinnable launcher" "--user-folder" "--show" "XDG_DATA_HOME"; do
     grep -qF -- "$text" <<<"$page" || fail "man page lacks '$text'"
 done
+# The licence in Debian's machine-readable format, the full text beside
+# the sources; the changelog's first entry is this version's.
+copyright="$prefix/share/doc/tavrin/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
+cmp -s "$TAVRIN_SOURCE_DIR/COPYING" /usr/share/common-licenses/GPL-3 || fail "COPYING is not the GPL version 3"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names another licence"
+changes=$(gzip -dc "$prefix/share/doc/tavrin/changelog.gz")
+head -n1 <<<"$changes" | grep -q '^tavrin (0\.1) ' || fail "the changelog begins with: $(head -n1 <<<"$changes")"
+maintainer=$(sed -n 's/^TAVRIN_PACKAGE_MAINTAINER:STRING=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
+grep -qF -- " -- $maintainer  " <<<"$changes" || fail "the changelog is not signed by $maintainer"
+
 echo "installed_tree: ok ($(wc -l <<<"$actual") files)"
