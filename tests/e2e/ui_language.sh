@@ -94,8 +94,8 @@ read_context_menu() {
     read -r x y _ < <(win_geometry "$id")
     move_pointer $((x + 60)) $((y + 200))
     click 3
-    desktop_wait_until 10 menu_is_open "$id" || desktop_fail "$LANG: a right click on the bar opened no menu"
-    screenshot "$shots/ui-language-menu-$LANG.png"
+    desktop_wait_until 10 menu_is_open "$id" || desktop_fail "$language: a right click on the bar opened no menu"
+    screenshot "$shots/ui-language-menu-$language.png"
     local tries
     for ((tries = 0; tries < 20; tries++)); do
         xdotool key Down
@@ -103,38 +103,39 @@ read_context_menu() {
     done
     wait "$listener" || true
     xdotool key Escape
-    desktop_wait_until 5 no_menu_is_open "$id" || desktop_fail "$LANG: the menu did not close"
+    desktop_wait_until 5 no_menu_is_open "$id" || desktop_fail "$language: the menu did not close"
 }
 
-# check_language LANG HIDE CLOSE MENU NOTICE CAPTION
+# check_language LANG HIDE CLOSE MENU NOTICE CAPTION: the launcher and its
+# second copy run under LANG (the tools reading them under the desktop's).
 check_language() {
-    export LANG=$1
+    language=$1
     local hide=$2 close=$3 menu=$4 notice=$5 caption=$6
-    run_tavrin "$folder"
-    id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "$LANG: no window"; }
+    LANG=$language run_tavrin "$folder"
+    id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "$language: no window"; }
     buttons_named() {
         local dump
         dump=$(accessibility_dump tavrin)
         grep -qE "^[0-9]+ push button $hide\$" <<<"$dump" && grep -qE "^[0-9]+ push button $close\$" <<<"$dump"
     }
     desktop_wait_until 20 buttons_named ||
-        desktop_fail "$LANG: the buttons are not named $hide and $close: $(accessibility_dump tavrin | grep 'push button')"
+        desktop_fail "$language: the buttons are not named $hide and $close: $(accessibility_dump tavrin | grep 'push button')"
 
     read_context_menu
     local seen
     seen=$(cat "$DESKTOP_DIR/menu_items.txt")
     [[ $seen == "$menu" ]] ||
-        desktop_fail "$LANG: context menu items $(tr '\n' ';' <<<"$seen"), expected $(tr '\n' ';' <<<"$menu")"
+        desktop_fail "$language: context menu items $(tr '\n' ';' <<<"$seen"), expected $(tr '\n' ';' <<<"$menu")"
 
-    (cd "$folder" && exec "$TAVRIN_BIN") >"$DESKTOP_DIR/second.log" 2>&1 &
+    (cd "$folder" && LANG=$language exec "$TAVRIN_BIN") >"$DESKTOP_DIR/second.log" 2>&1 &
     local second=$!
     desktop_track "$second"
     accessibility_wait_for_text "$notice" 20 ||
-        { accessibility_dump >&2; desktop_fail "$LANG: no notice '$notice' from a second copy"; }
-    accessibility_dump | grep -qE " $caption\$" || desktop_fail "$LANG: the notice's caption is not $caption"
-    screenshot "$shots/ui-language-notice-$LANG.png"
+        { accessibility_dump >&2; desktop_fail "$language: no notice '$notice' from a second copy"; }
+    accessibility_dump | grep -qE " $caption\$" || desktop_fail "$language: the notice's caption is not $caption"
+    screenshot "$shots/ui-language-notice-$language.png"
     xdotool key --clearmodifiers Return
-    desktop_wait_until 10 bash -c "! kill -0 $second" || desktop_fail "$LANG: the second copy did not end"
+    desktop_wait_until 10 bash -c "! kill -0 $second" || desktop_fail "$language: the second copy did not end"
     stop_tavrin
 }
 
