@@ -444,30 +444,31 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
     const BarHit item = bar.HitTest(point);
     const auto command = [this](const char *caption, const char *name, QKeySequence keys, bool enabled,
                                 std::function<void()> run) {
-        return ItemCommand{QString::fromUtf8(caption), QString::fromLatin1(name), keys, enabled,
-                           [this, run] { Guarded(run); }};
+        return ItemCommand{QCoreApplication::translate("LauncherWindow", caption), QString::fromLatin1(name), keys,
+                           enabled, [this, run] { Guarded(run); }};
     };
     std::vector<ItemCommand> commands;
     if (item.kind == BarHit::Kind::Button) {
-        commands.push_back(
-            command("重命名", "renameAction", QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "重命名"), "renameAction",
+                                   QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
         // Shown as "Alt+Enter", the name on the keys.
-        commands.push_back(command("属性…", "propertiesAction", QKeySequence(Qt::ALT | Qt::Key_Enter), true,
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "属性…"), "propertiesAction",
+                                   QKeySequence(Qt::ALT | Qt::Key_Enter), true,
                                    [this, item] { editor_->ShowProperties(item); }));
-        commands.push_back(command("删除", "removeAction", QKeySequence(Qt::Key_Delete), true,
-                                   [this, item] { editor_->Remove(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "删除"), "removeAction",
+                                   QKeySequence(Qt::Key_Delete), true, [this, item] { editor_->Remove(item); }));
     } else if (item.kind == BarHit::Kind::Header) {
-        commands.push_back(command("重命名分类", "renameAction", QKeySequence(Qt::Key_F2), true,
-                                   [this, item] { editor_->Rename(item); }));
-        commands.push_back(command("删除分类", "removeAction", QKeySequence(Qt::Key_Delete), true,
-                                   [this, item] { editor_->Remove(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "重命名分类"), "renameAction",
+                                   QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "删除分类"), "removeAction",
+                                   QKeySequence(Qt::Key_Delete), true, [this, item] { editor_->Remove(item); }));
     }
-    commands.push_back(command("新建分类", "newCategoryAction", QKeySequence(Qt::CTRL | Qt::Key_N), true,
-                               [this] { editor_->NewCategory(); }));
-    commands.push_back(command("导入应用程序…", "importAction", QKeySequence(Qt::CTRL | Qt::Key_I), true,
-                               [this] { editor_->ImportApplications(); }));
-    commands.push_back(command("撤销删除", "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(),
-                               [this] { editor_->Undo(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "新建分类"), "newCategoryAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_N), true, [this] { editor_->NewCategory(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "导入应用程序…"), "importAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_I), true, [this] { editor_->ImportApplications(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "撤销删除"), "undoAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(), [this] { editor_->Undo(); }));
     return commands;
 }
 
@@ -580,7 +581,8 @@ void LauncherWindow::ToggleAutostart()
     const std::optional<QString> error = autostart_.SetEnabled(!autostart_.Enabled());
     contextMenu_->SetAutostartChecked(autostart_.Enabled());
     if (error)
-        ShowError(this, QStringLiteral("无法更改登录时启动（%1）：%2").arg(autostart_.FilePath(), *error));
+        ShowError(this, QCoreApplication::translate("LauncherWindow", "无法更改登录时启动（%1）：%2")
+                            .arg(autostart_.FilePath(), *error));
 }
 
 void LauncherWindow::SetAutostart(AutostartEntry entry)
