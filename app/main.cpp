@@ -3,10 +3,11 @@
 
 #include "LauncherWindow.h"
 #include "ShowRequests.h"
-#include "apps/GioApplications.h"
+#include "apps/DesktopApplications.h"
 #include "startup/ShortcutSetting.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartOptions.h"
+#include "startup/UiLanguage.h"
 #include "startup/UserFolder.h"
 #include "store/ApplicationImport.h"
 #include "store/Database.h"
@@ -18,6 +19,7 @@
 #include "x11/KeyChord.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +28,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 const char *const GuardName = "Tavrinkvop";
+
+// The catalogue of the user's language (the locale, LANGUAGE and the
+// language= of tavrin.ini in the launcher's folder) for every text from
+// here on; needs the application object.
+void SpeakUserLanguage(bool userFolder)
+{
+    const QString folder = userFolder ? tavrin::UserFolderPath() : QDir::currentPath();
+    tavrin::UseCatalogue(tavrin::ChooseCatalogue(tavrin::LanguageSourcesOf(folder), tavrin::AvailableCatalogues()));
+}
 
 bool IsSet(const char *name)
 {
@@ -48,8 +60,8 @@ QString ModuleFolder()
 // The window places itself on the screen. On a Wayland compositor with the
 // wlr layer shell it does so natively, as a layer surface through the
 // program's own plugin; elsewhere it needs X11, on a Wayland session
-// through XWayland. A platform the user names wins. Without any display
-// say so plainly.
+// through XWayland. A platform the user names wins. False without any
+// display.
 bool ChooseDisplayPlatform()
 {
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
@@ -71,11 +83,6 @@ bool ChooseDisplayPlatform()
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         return true;
     }
-    std::fputs(
-        IsSet("WAYLAND_DISPLAY")
-            ? "tavrin: the Wayland compositor offers no layer shell and there is no X display (DISPLAY is not set)\n"
-            : "tavrin: no X display to show the launcher on (DISPLAY is not set)\n",
-        stderr);
     return false;
 }
 
@@ -92,11 +99,11 @@ QStringList Arguments(int argc, char **argv)
 bool EnterUserFolder()
 {
     const QString folder = tavrin::UserFolderPath();
-    const tavrin::GioApplicationSource applications;
+    const tavrin::DesktopApplicationSource applications;
     std::optional<QString> error = tavrin::PrepareUserFolder(
         folder, tavrin::FindInstalledSkins(QCoreApplication::applicationDirPath()), applications);
     if (!error && !QDir::setCurrent(folder))
-        error = QStringLiteral("cannot enter the folder %1").arg(folder);
+        error = QCoreApplication::translate("main", "cannot enter the folder %1").arg(folder);
     if (error) {
         tavrin::ShowErrorBox(nullptr, *error);
         return false;
@@ -111,7 +118,7 @@ bool EnterUserFolder()
 int ImportApplications(bool userFolder)
 {
     QString folder = QDir::currentPath();
-    const tavrin::GioApplicationSource applications;
+    const tavrin::DesktopApplicationSource applications;
     try {
         if (userFolder) {
             folder = tavrin::UserFolderPath();
@@ -126,12 +133,17 @@ int ImportApplications(bool userFolder)
         const auto groups = tavrin::GroupByCategory(applications.Applications());
         if (fresh) {
             tavrin::WriteStarterStore(store, tavrin::StarterSettings{}, groups);
-            std::printf("tavrin: made %s with the installed applications\n", qPrintable(path));
+            std::printf(
+                "tavrin: %s\n",
+                qPrintable(QCoreApplication::translate("main", "made %1 with the installed applications").arg(path)));
             return 0;
         }
         const tavrin::ImportCount count = tavrin::ImportApplications(store, groups);
-        std::printf("tavrin: added %d applications and %d categories to %s\n", count.entries, count.categories,
-                    qPrintable(path));
+        std::printf("tavrin: %s\n",
+                    qPrintable(QCoreApplication::translate("main", "added %1 applications and %2 categories to %3")
+                                   .arg(count.entries)
+                                   .arg(count.categories)
+                                   .arg(path)));
         return 0;
     } catch (const tavrin::StoreError &error) {
         std::fprintf(stderr, "tavrin: %s\n", qPrintable(error.Message()));
@@ -149,8 +161,9 @@ int StoreShortcut(const QString &keys, bool userFolder)
     if (!tavrin::ShortcutIsOff(keys)) {
         const tavrin::x11::KeyChordParse parse = tavrin::x11::ParseKeyChord(keys);
         if (!parse.chord) {
-            std::fprintf(stderr, "tavrin: cannot use %s as the global shortcut: %s\n", qPrintable(keys),
-                         qPrintable(parse.error));
+            std::fprintf(stderr, "tavrin: %s\n",
+                         qPrintable(QCoreApplication::translate("main", "cannot use %1 as the global shortcut: %2")
+                                        .arg(keys, parse.error)));
             return 2;
         }
         stored = parse.chord->text;
@@ -161,9 +174,12 @@ int StoreShortcut(const QString &keys, bool userFolder)
         return 1;
     }
     const bool told = tavrin::SendLauncherRequest(tavrin::LauncherRequest::ReloadShortcut);
-    std::printf("tavrin: the global shortcut is %s (%s)%s\n", qPrintable(stored),
-                qPrintable(tavrin::ShortcutSettingPath(folder)),
-                told ? "; the running launcher has read its setting again" : "");
+    std::printf(
+        "tavrin: %s\n",
+        qPrintable((told ? QCoreApplication::translate(
+                        "main", "the global shortcut is %1 (%2); the running launcher has read its setting again")
+                         : QCoreApplication::translate("main", "the global shortcut is %1 (%2)"))
+                       .arg(stored, tavrin::ShortcutSettingPath(folder))));
     return 0;
 }
 
@@ -171,9 +187,19 @@ int StoreShortcut(const QString &keys, bool userFolder)
 
 int main(int argc, char **argv)
 {
-    const tavrin::StartOptions options = tavrin::ParseStartOptions(Arguments(argc, argv));
+    const QStringList arguments = Arguments(argc, argv);
+    const tavrin::StartOptions options = tavrin::ParseStartOptions(arguments);
+    // The commands that end without a window speak the user's language too.
+    std::optional<QCoreApplication> commandLine;
+    if (!options.error.isEmpty() || options.help || options.version || options.importApplications || options.setShortcut
+        || options.toggle) {
+        commandLine.emplace(argc, argv);
+        SpeakUserLanguage(options.userFolder);
+    }
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "tavrin: %s\n%s", qPrintable(options.error), qPrintable(tavrin::StartOptionsHelp()));
+        // Parsed again for the message in the user's language.
+        std::fprintf(stderr, "tavrin: %s\n%s", qPrintable(tavrin::ParseStartOptions(arguments).error),
+                     qPrintable(tavrin::StartOptionsHelp()));
         return 2;
     }
     if (options.help || options.version) {
@@ -187,18 +213,32 @@ int main(int argc, char **argv)
     if (options.toggle) {
         if (tavrin::SendLauncherRequest(tavrin::LauncherRequest::Toggle))
             return 0;
-        std::fputs("tavrin: no running launcher answered the toggle request\n", stderr);
+        std::fprintf(
+            stderr, "tavrin: %s\n",
+            qPrintable(QCoreApplication::translate("main", "no running launcher answered the toggle request")));
         return 1;
     }
-    if (!ChooseDisplayPlatform())
+    if (!ChooseDisplayPlatform()) {
+        QCoreApplication commandLineWithoutDisplay(argc, argv);
+        SpeakUserLanguage(options.userFolder);
+        std::fprintf(
+            stderr, "tavrin: %s\n",
+            qPrintable(IsSet("WAYLAND_DISPLAY")
+                           ? QCoreApplication::translate("main", "the Wayland compositor offers no layer shell "
+                                                                 "and there is no X display (DISPLAY is not set)")
+                           : QCoreApplication::translate("main",
+                                                         "no X display to show the launcher on (DISPLAY is not set)")));
         return 1;
+    }
 
     tavrin::SingleInstance guard(QString::fromLatin1(GuardName));
     if (guard.AlreadyRunning()) {
         QApplication notice(argc, argv);
+        SpeakUserLanguage(options.userFolder);
         if (options.show && tavrin::SendLauncherRequest(tavrin::LauncherRequest::Show))
             return 0;
-        tavrin::ShowNotice(QStringLiteral("数据库已锁定，请关闭相应软件后再运行！"), QStringLiteral("提醒"));
+        tavrin::ShowNotice(QCoreApplication::translate("main", "数据库已锁定，请关闭相应软件后再运行！"),
+                           QCoreApplication::translate("main", "提醒"));
         return 0;
     }
 
@@ -206,6 +246,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavrin"));
     QApplication::setQuitOnLastWindowClosed(false);
+    SpeakUserLanguage(options.userFolder);
     tavrin::KeepThemePicturesIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                                 + QStringLiteral("/tavrin/theme-pictures"));
 

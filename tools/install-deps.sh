@@ -7,10 +7,12 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libqt6svg6
+  qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libjpeg62-turbo-dev libgtest-dev libx11-dev libxcb1-dev libxcb-shape0-dev
   libglib2.0-dev
-  # installing and packaging: validators, the manual page reader, dpkg-shlibdeps
-  desktop-file-utils appstream man-db dpkg-dev
+  # installing and packaging: validators, the manual page reader, dpkg-shlibdeps,
+  # the package checker
+  desktop-file-utils appstream man-db dpkg-dev lintian
   # running: CJK font, icon theme, the desktop's opener, demo targets
   fonts-wqy-zenhei adwaita-icon-theme xdg-utils libglib2.0-bin xdg-user-dirs
   xterm x11-apps sqlite3

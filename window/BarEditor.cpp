@@ -1,12 +1,13 @@
 #include "BarEditor.h"
 
+#include "apps/DesktopApplications.h"
 #include "apps/DesktopFileName.h"
-#include "apps/GioApplications.h"
 #include "controls/ImportApplicationsDialog.h"
 #include "store/ApplicationImport.h"
 #include "store/Database.h"
 #include "store/EntryWriter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -31,8 +32,8 @@ bool AskYesNo(QWidget *owner, const QString &question)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tavrin"), question, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setObjectName(QStringLiteral("ConfirmBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("删除"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("BarEditor", "删除"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("BarEditor", "取消"));
     box.setDefaultButton(QMessageBox::No);
     return ExecAndReturn(box, owner) == QMessageBox::Yes;
 }
@@ -50,7 +51,7 @@ std::optional<std::vector<CategoryGroup>> ApplicationsFromDialog(QWidget *owner,
 {
     const PresentApplications present(store);
     ImportApplicationsDialog dialog(
-        GroupByCategory(GioApplicationSource().Applications()),
+        GroupByCategory(DesktopApplicationSource().Applications()),
         [&](const QString &file) { return present.Contains(file); }, owner);
     if (ExecAndReturn(dialog, owner) != QDialog::Accepted)
         return std::nullopt;
@@ -145,7 +146,8 @@ void BarEditor::Remove(const BarHit &item)
         const int header = item.header;
         const int entries = bar_.Header(header).ButtonCount();
         if (entries > 0
-            && !Confirm(&owner_, QStringLiteral("删除分类“%1”和其中的 %2 个项目？\n可以用“撤销删除”（Ctrl+Z）恢复。")
+            && !Confirm(&owner_, QCoreApplication::translate(
+                                     "BarEditor", "删除分类“%1”和其中的 %2 个项目？\n可以用“撤销删除”（Ctrl+Z）恢复。")
                                      .arg(CaptionOf(header))
                                      .arg(entries)))
             return;

@@ -6,10 +6,22 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace tavrin {
+
+namespace {
+
+// A skin's name in the user's language; the folder and the stored value
+// keep the name itself.
+QString SkinDisplayName(const SkinEntry &skin)
+{
+    return QCoreApplication::translate("SkinCatalogue", skin.name.toUtf8().constData());
+}
+
+} // namespace
 
 ContextMenu::ContextMenu() = default;
 
@@ -110,24 +122,25 @@ void ContextMenu::MakeMenu() const
 {
     menu_ = std::make_unique<SkinnedMenu>();
     menu_->setObjectName(QStringLiteral("contextMenu"));
-    stayOnTopItem_ = AddMenuItem(*menu_, "stayOnTopAction", QStringLiteral("窗口置顶"));
+    stayOnTopItem_ = AddMenuItem(*menu_, "stayOnTopAction", QCoreApplication::translate("ContextMenu", "窗口置顶"));
     stayOnTopItem_->setCheckable(true);
     stayOnTopItem_->setChecked(stayOnTop_);
-    savePositionItem_ = AddMenuItem(*menu_, "savePositionAction", QStringLiteral("退出时保存位置"));
+    savePositionItem_ =
+        AddMenuItem(*menu_, "savePositionAction", QCoreApplication::translate("ContextMenu", "退出时保存位置"));
     savePositionItem_->setCheckable(true);
     savePositionItem_->setChecked(savePosition_);
-    autostartItem_ = AddMenuItem(*menu_, "autostartAction", QStringLiteral("登录时启动"));
+    autostartItem_ = AddMenuItem(*menu_, "autostartAction", QCoreApplication::translate("ContextMenu", "登录时启动"));
     autostartItem_->setCheckable(true);
     autostartItem_->setChecked(autostart_);
     menu_->addSeparator();
-    skins_ = menu_->AddSubMenu(QStringLiteral("皮肤"));
+    skins_ = menu_->AddSubMenu(QCoreApplication::translate("ContextMenu", "皮肤"));
     skins_->setObjectName(QStringLiteral("skinMenu"));
     skins_->menuAction()->setObjectName(QStringLiteral("skinMenu"));
     skins_->menuAction()->setEnabled(skinSubmenuEnabled_);
     skinItems_ = new QActionGroup(skins_);
     skinItems_->setExclusive(true);
     for (std::size_t i = 0; i < SkinCatalogue().size(); ++i) {
-        QAction *item = AddMenuItem(*skins_, SkinCatalogue()[i].itemName, SkinCatalogue()[i].name);
+        QAction *item = AddMenuItem(*skins_, SkinCatalogue()[i].itemName, SkinDisplayName(SkinCatalogue()[i]));
         item->setCheckable(true);
         item->setChecked(checkedSkin_ == i);
         skinItems_->addAction(item);
@@ -137,7 +150,7 @@ void ContextMenu::MakeMenu() const
         });
     }
     menu_->addSeparator();
-    QAction *quit = AddMenuItem(*menu_, "quitAction", QStringLiteral("退出"));
+    QAction *quit = AddMenuItem(*menu_, "quitAction", QCoreApplication::translate("ContextMenu", "退出"));
     for (const auto &[target, color] : colors_)
         menu_->SetColor(target, color);
 
@@ -168,8 +181,15 @@ void ContextMenu::PutItemCommands() const
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto *action = new QAction(shown, menu_.get());
         action->setObjectName(command.objectName);
+        // The keys are shown at the item's right and read by screen readers
+        // as its shortcut, but never act through the menu: Qt fires an
+        // action's shortcut only where a widget other than a menu carries
+        // it, or through the action of a menu it sits in, and this menu is
+        // nobody's submenu. The window's own shortcuts carry out the keys,
+        // with the context menu and without it.
         action->setShortcut(command.shortcut);
-        action->setShortcutContext(Qt::WidgetShortcut); // shown only: the window has the keys
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(command.enabled);
         const std::function<void()> run = command.run;
         QObject::connect(action, &QAction::triggered, menu_.get(), [run] {

@@ -3,6 +3,7 @@
 #include "controls/MessageBoxes.h"
 #include "startup/ShortcutSetting.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -30,7 +31,7 @@ LauncherShortcut::LauncherShortcut(std::function<void()> onPress)
 
 QString LauncherShortcut::TakenMessage(const QString &keys)
 {
-    return QStringLiteral("全局快捷键 %1 已被其他程序占用。").arg(keys);
+    return QCoreApplication::translate("LauncherShortcut", "全局快捷键 %1 已被其他程序占用。").arg(keys);
 }
 
 x11::ShortcutStatus LauncherShortcut::Load(const QString &folder)
@@ -46,8 +47,9 @@ x11::ShortcutStatus LauncherShortcut::Load(const QString &folder)
     case x11::ShortcutState::Unusable:
     case x11::ShortcutState::NoKey:
     case x11::ShortcutState::Failed:
-        std::fprintf(stderr, "tavrin: no global shortcut (%s): %s\n", qPrintable(ShortcutSettingPath(folder)),
-                     qPrintable(status.reason));
+        std::fprintf(stderr, "tavrin: %s\n",
+                     qPrintable(QCoreApplication::translate("LauncherShortcut", "no global shortcut (%1): %2")
+                                    .arg(ShortcutSettingPath(folder), status.reason)));
         break;
     }
     return status;

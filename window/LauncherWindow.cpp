@@ -124,7 +124,9 @@ void LauncherWindow::WireParts()
     key(QKeySequence(Qt::Key_F2), [this] { editor_->Rename(CurrentBarItem()); });
     key(QKeySequence(Qt::Key_Delete), [this] { editor_->Remove(CurrentBarItem()); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
+    // Alt with either Enter key, the main one (Return) or the keypad's.
     key(QKeySequence(Qt::ALT | Qt::Key_Return), [this] { editor_->ShowProperties(CurrentBarItem()); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Enter), [this] { editor_->ShowProperties(CurrentBarItem()); });
     key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { editor_->NewCategory(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { editor_->ImportApplications(); });
 
@@ -364,7 +366,7 @@ bool LauncherWindow::SaveBeforeClosing()
 {
     if (savePosition_) {
         const QPoint position = WindowPos();
-        store_.Execute(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
+        store_.ExecuteWrite(sql::SavePosition, {QString::number(position.y()), QString::number(position.x())});
     }
     store_.Close();
     return true;
@@ -446,29 +448,31 @@ std::vector<ItemCommand> LauncherWindow::BarCommandsAt(QPoint globalPos)
     const BarHit item = bar.HitTest(point);
     const auto command = [this](const char *caption, const char *name, QKeySequence keys, bool enabled,
                                 std::function<void()> run) {
-        return ItemCommand{QString::fromUtf8(caption), QString::fromLatin1(name), keys, enabled,
-                           [this, run] { Guarded(run); }};
+        return ItemCommand{QCoreApplication::translate("LauncherWindow", caption), QString::fromLatin1(name), keys,
+                           enabled, [this, run] { Guarded(run); }};
     };
     std::vector<ItemCommand> commands;
     if (item.kind == BarHit::Kind::Button) {
-        commands.push_back(
-            command("重命名", "renameAction", QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
-        commands.push_back(command("属性…", "propertiesAction", QKeySequence(Qt::ALT | Qt::Key_Return), true,
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "重命名"), "renameAction",
+                                   QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
+        // Shown as "Alt+Enter", the name on the keys.
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "属性…"), "propertiesAction",
+                                   QKeySequence(Qt::ALT | Qt::Key_Enter), true,
                                    [this, item] { editor_->ShowProperties(item); }));
-        commands.push_back(command("删除", "removeAction", QKeySequence(Qt::Key_Delete), true,
-                                   [this, item] { editor_->Remove(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "删除"), "removeAction",
+                                   QKeySequence(Qt::Key_Delete), true, [this, item] { editor_->Remove(item); }));
     } else if (item.kind == BarHit::Kind::Header) {
-        commands.push_back(command("重命名分类", "renameAction", QKeySequence(Qt::Key_F2), true,
-                                   [this, item] { editor_->Rename(item); }));
-        commands.push_back(command("删除分类", "removeAction", QKeySequence(Qt::Key_Delete), true,
-                                   [this, item] { editor_->Remove(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "重命名分类"), "renameAction",
+                                   QKeySequence(Qt::Key_F2), true, [this, item] { editor_->Rename(item); }));
+        commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "删除分类"), "removeAction",
+                                   QKeySequence(Qt::Key_Delete), true, [this, item] { editor_->Remove(item); }));
     }
-    commands.push_back(command("新建分类", "newCategoryAction", QKeySequence(Qt::CTRL | Qt::Key_N), true,
-                               [this] { editor_->NewCategory(); }));
-    commands.push_back(command("导入应用程序…", "importAction", QKeySequence(Qt::CTRL | Qt::Key_I), true,
-                               [this] { editor_->ImportApplications(); }));
-    commands.push_back(command("撤销删除", "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(),
-                               [this] { editor_->Undo(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "新建分类"), "newCategoryAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_N), true, [this] { editor_->NewCategory(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "导入应用程序…"), "importAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_I), true, [this] { editor_->ImportApplications(); }));
+    commands.push_back(command(QT_TRANSLATE_NOOP("LauncherWindow", "撤销删除"), "undoAction",
+                               QKeySequence(Qt::CTRL | Qt::Key_Z), editor_->CanUndo(), [this] { editor_->Undo(); }));
     return commands;
 }
 
@@ -567,14 +571,14 @@ void LauncherWindow::ToggleStayOnTop()
     x11::SetStayOnTop(this, stayOnTop_);
     wayland::SetLayerStaysOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
-    store_.Execute(sql::SetStayOnTop(stayOnTop_));
+    store_.ExecuteWrite(sql::SetStayOnTop(stayOnTop_));
 }
 
 void LauncherWindow::ToggleSavePosition()
 {
     savePosition_ = !savePosition_;
     contextMenu_->SetSavePositionChecked(savePosition_);
-    store_.Execute(sql::SetSavePosition(savePosition_));
+    store_.ExecuteWrite(sql::SetSavePosition(savePosition_));
 }
 
 void LauncherWindow::ToggleAutostart()
@@ -582,7 +586,8 @@ void LauncherWindow::ToggleAutostart()
     const std::optional<QString> error = autostart_.SetEnabled(!autostart_.Enabled());
     contextMenu_->SetAutostartChecked(autostart_.Enabled());
     if (error)
-        ShowError(this, QStringLiteral("无法更改登录时启动（%1）：%2").arg(autostart_.FilePath(), *error));
+        ShowError(this, QCoreApplication::translate("LauncherWindow", "无法更改登录时启动（%1）：%2")
+                            .arg(autostart_.FilePath(), *error));
 }
 
 void LauncherWindow::SetAutostart(AutostartEntry entry)

@@ -115,6 +115,7 @@ public:
     QString Title() const;
     QString CurrentSkinName() const { return currentSkinName_; }
     const Database &Store() const { return store_; }
+    Database &Store() { return store_; }
     bool StayOnTop() const { return stayOnTop_; }
     bool SavePosition() const { return savePosition_; }
     bool HasContextMenu() const { return contextMenuEnabled_; }

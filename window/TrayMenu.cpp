@@ -5,6 +5,7 @@
 #include "controls/TrayIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 
@@ -24,10 +25,10 @@ QMenu &TrayMenu::Made() const
         return *menu_;
     menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("trayMenu"));
-    QAction *show = AddMenuItem(*menu_, "showAction", QStringLiteral("显示"));
-    QAction *hide = AddMenuItem(*menu_, "hideAction", QStringLiteral("隐藏"));
+    QAction *show = AddMenuItem(*menu_, "showAction", QCoreApplication::translate("TrayMenu", "显示"));
+    QAction *hide = AddMenuItem(*menu_, "hideAction", QCoreApplication::translate("TrayMenu", "隐藏"));
     menu_->addSeparator();
-    QAction *quit = AddMenuItem(*menu_, "quitAction", QStringLiteral("退出"));
+    QAction *quit = AddMenuItem(*menu_, "quitAction", QCoreApplication::translate("TrayMenu", "退出"));
     QObject::connect(show, &QAction::triggered, menu_.get(), [this] { OnShow(); });
     QObject::connect(hide, &QAction::triggered, menu_.get(), [this] { OnHide(); });
     QObject::connect(quit, &QAction::triggered, menu_.get(), [this] { OnQuit(); });

@@ -13,6 +13,7 @@
 #include "pictures/RasterImage.h"
 #include "pictures/SkinCursor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -95,8 +96,8 @@ WindowFrame::WindowFrame(QWidget &window, ContextMenu &contextMenu) : window_(wi
     titleRightPicture_ = MakePicture(titleButtons_, "titleRightPicture", true);
     hideButton_ = MakeButton(titleButtons_, "hideButton", QRect(14, 6, 28, 15));
     closeButton_ = MakeButton(titleButtons_, "closeButton", QRect(45, 6, 28, 15));
-    hideButton_->setAccessibleName(QStringLiteral("隐藏"));
-    closeButton_->setAccessibleName(QStringLiteral("关闭"));
+    hideButton_->setAccessibleName(QCoreApplication::translate("WindowFrame", "隐藏"));
+    closeButton_->setAccessibleName(QCoreApplication::translate("WindowFrame", "关闭"));
     titleMiddle_ = MakePanel(titleStrip_, "titleMiddle");
     titleMiddlePicture_ = MakePicture(titleMiddle_, "titleMiddlePicture", true);
 

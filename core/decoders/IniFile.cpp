@@ -10,11 +10,6 @@
 namespace tavrin {
 namespace {
 
-// A skin's config.ini holds fourteen colours in well under a kilobyte. The
-// text of a larger file, split into entries, would take many times its size
-// in memory, so a file above 1 MiB reads as missing.
-constexpr std::int64_t MaxIniFileBytes = 1024 * 1024;
-
 bool StartsWith(const QByteArray &bytes, const char *prefix, int length)
 {
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
@@ -122,7 +117,7 @@ void IniFile::LoadOnce() const
     if (loaded_)
         return;
     loaded_ = true;
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path_, MaxIniFileBytes);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path_, MaxFileBytes);
     if (!bytes)
         return;
     Parse(DecodeText(QByteArray(reinterpret_cast<const char *>(bytes->data()), qsizetype(bytes->size()))));

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
 
     // The file's bytes as text, by the rules above.
     static QString DecodeText(const QByteArray &bytes);
+
+    // A skin's config.ini holds fourteen colours in well under a kilobyte.
+    // The text of a larger file, split into entries, would take many times
+    // its size in memory, so a file above 1 MiB reads as missing.
+    static constexpr std::int64_t MaxFileBytes = 1024 * 1024;
 
 private:
     struct Entry {

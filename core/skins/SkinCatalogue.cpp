@@ -10,13 +10,13 @@ namespace tavrin {
 const std::array<SkinEntry, 7> &SkinCatalogue()
 {
     static const std::array<SkinEntry, 7> catalogue = {{
-        {"skinAction1", QStringLiteral("春草绿")},
-        {"skinAction2", QStringLiteral("动感兰")},
-        {"skinAction3", QStringLiteral("复古灰")},
-        {"skinAction4", QStringLiteral("古典青")},
-        {"skinAction5", QStringLiteral("冷艳紫")},
-        {"skinAction6", QStringLiteral("落日黄")},
-        {"skinAction7", QStringLiteral("玫瑰红")},
+        {"skinAction1", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "春草绿"))},
+        {"skinAction2", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "动感兰"))},
+        {"skinAction3", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "复古灰"))},
+        {"skinAction4", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "古典青"))},
+        {"skinAction5", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "冷艳紫"))},
+        {"skinAction6", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "落日黄"))},
+        {"skinAction7", QStringLiteral(QT_TRANSLATE_NOOP("SkinCatalogue", "玫瑰红"))},
     }};
     return catalogue;
 }

@@ -1,9 +1,10 @@
 #include "startup/ShortcutSetting.h"
 
+#include "decoders/FileBytes.h"
 #include "decoders/IniFile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -79,11 +80,20 @@ std::optional<QString> WriteShortcutSetting(const QString &folder, const QString
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot make the folder %1").arg(folder);
     QStringList lines;
-    QFile existing(path);
+    const QFileInfo existing(path);
     if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return QStringLiteral("cannot read %1: %2").arg(path, existing.errorString());
-        lines = IniFile::DecodeText(existing.readAll()).split(u'\n');
+        // Read like every file the program did not write itself: a FIFO
+        // or a device there is refused at once, not waited on or read
+        // without end, and is left in place.
+        if (!existing.isFile())
+            return QStringLiteral("cannot rewrite %1: not a regular file").arg(path);
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, IniFile::MaxFileBytes);
+        if (!bytes)
+            return QStringLiteral("cannot read %1: unreadable or larger than %2 KiB")
+                .arg(path)
+                .arg(IniFile::MaxFileBytes / 1024);
+        lines = IniFile::DecodeText(QByteArray(reinterpret_cast<const char *>(bytes->data()), qsizetype(bytes->size())))
+                    .split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         for (QString &line : lines) {

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrin {
 
@@ -239,8 +240,31 @@ void Database::Execute(const QString &sql, const std::vector<QString> &values)
     }
 }
 
+namespace {
+
+// SQLite's busy handler for one write: sleeps and tries again while another
+// connection holds the lock, up to the wait; reads keep failing at once.
+class LockWait {
+public:
+    LockWait(sqlite3 *handle, std::chrono::milliseconds wait) : handle_(handle)
+    {
+        sqlite3_busy_timeout(handle_, int(wait.count()));
+    }
+    ~LockWait() { sqlite3_busy_timeout(handle_, 0); }
+    LockWait(const LockWait &) = delete;
+    LockWait &operator=(const LockWait &) = delete;
+
+private:
+    sqlite3 *handle_;
+};
+
+} // namespace
+
 void Database::InTransaction(const std::function<void()> &work, TransactionStart start)
 {
+    std::optional<LockWait> wait;
+    if (start == TransactionStart::Immediate)
+        wait.emplace(RequireHandle(), writeWait_);
     Execute(start == TransactionStart::Immediate ? sql::BeginImmediateTransaction : sql::BeginTransaction);
     try {
         work();
@@ -253,6 +277,11 @@ void Database::InTransaction(const std::function<void()> &work, TransactionStart
         }
         throw;
     }
+}
+
+void Database::ExecuteWrite(const QString &sql, const std::vector<QString> &values)
+{
+    InTransaction([&] { Execute(sql, values); }, TransactionStart::Immediate);
 }
 
 void Database::Close()

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -96,9 +97,22 @@ public:
     void Execute(const QString &sql, const std::vector<QString> &values);
     // Runs work inside one transaction: committed when work returns, rolled
     // back when it throws (the exception goes on). Immediate takes the write
-    // lock at once, so a locked store fails before anything is done.
+    // lock at once, so a locked store fails before anything is done. It is
+    // the way to write: while another connection holds the write lock (a
+    // second copy importing, a user's sqlite3 session), taking it and
+    // committing wait up to WriteWait() for it before failing with
+    // "database is locked". Deferred transactions and statements outside a
+    // transaction never wait: a read that meets a lock fails at once.
     enum class TransactionStart { Deferred, Immediate };
     void InTransaction(const std::function<void()> &work, TransactionStart start = TransactionStart::Deferred);
+    // Runs one statement with bound text values (positions 1..n) as an
+    // immediate transaction of its own.
+    void ExecuteWrite(const QString &sql, const std::vector<QString> &values = {});
+
+    // How long a write waits for another connection's lock.
+    static constexpr std::chrono::milliseconds DefaultWriteWait{5000};
+    std::chrono::milliseconds WriteWait() const { return writeWait_; }
+    void SetWriteWait(std::chrono::milliseconds wait) { writeWait_ = wait; }
     void Close();
 
     bool Connected() const { return handle_ != nullptr; }
@@ -114,6 +128,7 @@ private:
 
     sqlite3 *handle_ = nullptr;
     std::vector<Statement *> statements_;
+    std::chrono::milliseconds writeWait_ = DefaultWriteWait;
 };
 
 } // namespace tavrin

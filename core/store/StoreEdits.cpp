@@ -4,6 +4,8 @@
 #include "store/Database.h"
 #include "store/TableColumns.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -72,7 +74,7 @@ void RefuseTakenName(const std::vector<CategoryRow> &categories, const QString &
 {
     for (const CategoryRow &row : categories) {
         if (row.rowid != self && row.name == name)
-            throw StoreError(QStringLiteral("已有名为“%1”的分类。").arg(name));
+            throw StoreError(QCoreApplication::translate("StoreEdits", "已有名为“%1”的分类。").arg(name));
     }
 }
 

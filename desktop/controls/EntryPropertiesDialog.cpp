@@ -3,6 +3,7 @@
 #include "controls/CjkFont.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ namespace {
 
 QString ChooseWithFileDialog(QWidget *parent, const QString &start)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择目标"), start);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("EntryPropertiesDialog", "选择目标"),
+                                        start);
 }
 
 } // namespace
@@ -30,32 +32,33 @@ EntryPropertiesDialog::EntryPropertiesDialog(const EntryProperties &properties, 
                                              QWidget *parent)
     : QDialog(parent), ChooseFile(ChooseWithFileDialog), name_(new QLineEdit(properties.name, this)),
       target_(new QLineEdit(properties.target, this)), parameters_(new QLineEdit(properties.parameters, this)),
-      category_(new QComboBox(this)), browse_(new QPushButton(QStringLiteral("浏览…"), this))
+      category_(new QComboBox(this)),
+      browse_(new QPushButton(QCoreApplication::translate("EntryPropertiesDialog", "浏览…"), this))
 {
-    setWindowTitle(QStringLiteral("属性"));
+    setWindowTitle(QCoreApplication::translate("EntryPropertiesDialog", "属性"));
     setFont(CjkFont());
     setMinimumWidth(380);
     category_->addItems(categories);
     category_->setCurrentIndex(std::max(0, static_cast<int>(categories.indexOf(properties.category))));
-    name_->setAccessibleName(QStringLiteral("名称"));
-    target_->setAccessibleName(QStringLiteral("目标"));
-    parameters_->setAccessibleName(QStringLiteral("参数"));
-    category_->setAccessibleName(QStringLiteral("分类"));
-    browse_->setAccessibleName(QStringLiteral("浏览目标"));
+    name_->setAccessibleName(QCoreApplication::translate("EntryPropertiesDialog", "名称"));
+    target_->setAccessibleName(QCoreApplication::translate("EntryPropertiesDialog", "目标"));
+    parameters_->setAccessibleName(QCoreApplication::translate("EntryPropertiesDialog", "参数"));
+    category_->setAccessibleName(QCoreApplication::translate("EntryPropertiesDialog", "分类"));
+    browse_->setAccessibleName(QCoreApplication::translate("EntryPropertiesDialog", "浏览目标"));
 
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(target_, 1);
     targetRow->addWidget(browse_);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("名称(&N)："), name_);
-    auto *targetLabel = new QLabel(QStringLiteral("目标(&T)："), this);
+    form->addRow(QCoreApplication::translate("EntryPropertiesDialog", "名称(&N)："), name_);
+    auto *targetLabel = new QLabel(QCoreApplication::translate("EntryPropertiesDialog", "目标(&T)："), this);
     targetLabel->setBuddy(target_); // a row of two widgets has no buddy of its own
     form->addRow(targetLabel, targetRow);
-    form->addRow(QStringLiteral("参数(&P)："), parameters_);
-    form->addRow(QStringLiteral("分类(&C)："), category_);
+    form->addRow(QCoreApplication::translate("EntryPropertiesDialog", "参数(&P)："), parameters_);
+    form->addRow(QCoreApplication::translate("EntryPropertiesDialog", "分类(&C)："), category_);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("EntryPropertiesDialog", "确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("EntryPropertiesDialog", "取消"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -3,6 +3,7 @@
 #include "controls/CjkFont.h"
 #include "icons/FileIcon.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -34,7 +35,7 @@ QTreeWidgetItem *ApplicationItem(const InstalledApplication &application, bool p
     if (const std::optional<QImage> picture = FileIcon(application.desktopFile))
         item->setIcon(0, QIcon(QPixmap::fromImage(*picture)));
     if (present) {
-        item->setText(0, application.name + QStringLiteral("（已添加）"));
+        item->setText(0, QCoreApplication::translate("ImportApplicationsDialog", "%1（已添加）").arg(application.name));
         item->setFlags(Qt::NoItemFlags);
         item->setCheckState(0, Qt::Checked);
     } else {
@@ -51,17 +52,17 @@ ImportApplicationsDialog::ImportApplicationsDialog(std::vector<CategoryGroup> gr
                                                    QWidget *parent)
     : QDialog(parent), groups_(std::move(groups))
 {
-    setWindowTitle(QStringLiteral("导入应用程序"));
+    setWindowTitle(QCoreApplication::translate("ImportApplicationsDialog", "导入应用程序"));
     setFont(CjkFont());
 
     // Made in tab order: search field, tree, buttons.
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(QStringLiteral("搜索"));
-    search_->setAccessibleName(QStringLiteral("搜索应用程序"));
+    search_->setPlaceholderText(QCoreApplication::translate("ImportApplicationsDialog", "搜索"));
+    search_->setAccessibleName(QCoreApplication::translate("ImportApplicationsDialog", "搜索应用程序"));
     search_->setClearButtonEnabled(true);
 
     tree_ = new QTreeWidget(this);
-    tree_->setAccessibleName(QStringLiteral("应用程序"));
+    tree_->setAccessibleName(QCoreApplication::translate("ImportApplicationsDialog", "应用程序"));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setIconSize(QSize(FileIconSize, FileIconSize));
@@ -69,8 +70,8 @@ ImportApplicationsDialog::ImportApplicationsDialog(std::vector<CategoryGroup> gr
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     add_ = buttons->button(QDialogButtonBox::Ok);
-    add_->setText(QStringLiteral("添加"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    add_->setText(QCoreApplication::translate("ImportApplicationsDialog", "添加"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("ImportApplicationsDialog", "取消"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(search_);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTextGap = 8;         // from the bar to the caption
 constexpr int kRightRoom = 24;      // after the caption, holds the submenu arrow
+constexpr int kKeysRight = 10;      // the keys' text ends this far from the item's right edge
 constexpr int kArrowRight = 8;      // arrow tip to the item's right edge
 constexpr int kSeparatorIndent = 4; // separator line starts this far past the bar
 
@@ -244,6 +245,15 @@ void SkinnedMenu::PaintItem(QPainter &painter, QAction *action, const QRect &ite
     painter.setFont(font());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      action->text().section(u'\t', 0, 0));
+
+    // The keys, as QMenu words them and has made room for: the text after
+    // a tab, or the shortcut when the item shows it.
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    const QString keys = option.text.section(u'\t', 1);
+    if (!keys.isEmpty())
+        painter.drawText(textRect.adjusted(0, 0, -kKeysRight, 0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, keys);
 
     if (action->menu() != nullptr)
         PaintSubMenuArrow(painter, itemRect, ink);

@@ -8,7 +8,9 @@
 // SelectedFontColor; other enabled items are written in FontColor,
 // disabled ones in grey. A black 1-pixel border surrounds the menu. Check
 // marks and radio dots sit in the bar. Captions are drawn as they are: an
-// '&' is shown, not turned into an access key.
+// '&' is shown, not turned into an access key. An item's keys (the text
+// after a tab in its caption, or the shortcut it shows) stand at its right,
+// right-aligned in the room QMenu keeps for them.
 //
 // The colours are plain stored values that take effect the next time the
 // menu is drawn; a submenu made with AddSubMenu shares them.

@@ -1,20 +1,24 @@
 #include "icons/ThemePictureFile.h"
 
+#include "decoders/FileBytes.h"
 #include "icons/FileIcon.h"
 #include "pictures/KnownFormatPicture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tavrin {
 
@@ -33,14 +37,24 @@ QString Modified(const QFileInfo &info)
     return info.exists() ? QString::number(info.lastModified().toMSecsSinceEpoch()) : QStringLiteral("-");
 }
 
+// The whole file, or nothing when it is no regular file (a FIFO is not
+// waited on) or is larger than maxBytes.
+std::optional<QByteArray> ReadBytes(const QString &path, std::int64_t maxBytes)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, maxBytes);
+    if (!bytes)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char *>(bytes->data()), qsizetype(bytes->size()));
+}
+
 // The themes a theme inherits, from the Inherits key of its index.theme.
 QStringList Inherited(const QString &indexFile)
 {
-    QFile file(indexFile);
-    if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QByteArray> text = ReadBytes(indexFile, 1024 * 1024);
+    if (!text)
         return {};
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    for (const QByteArray &rawLine : text->split('\n')) {
+        const QByteArray line = rawLine.trimmed();
         if (line.startsWith("Inherits="))
             return QString::fromUtf8(line.mid(9)).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
@@ -53,8 +67,11 @@ ThemePictureFile::ThemePictureFile(QString path, QString stamp) : path_(std::mov
 {
     if (stamp_.isEmpty())
         return;
-    QFile file(path_);
-    if (file.size() > MaxFileBytes || !file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = ReadBytes(path_, MaxFileBytes);
+    if (!bytes)
+        return;
+    QBuffer file(&*bytes);
+    if (!file.open(QIODevice::ReadOnly))
         return;
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_6_0);

@@ -103,7 +103,7 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     // Before anything asks for the bar's interface (setting the name does).
     InstallLauncherBarAccessibility();
-    setAccessibleName(QStringLiteral("启动栏"));
+    setAccessibleName(QCoreApplication::translate("LauncherBar", "启动栏"));
     SetHeaderBitmap(ReadKnownFormatPicture(QStringLiteral(":/default/header.bmp"), "bmp"));
     headerOpenTimer_ = new QTimer(this);
     headerOpenTimer_->setSingleShot(true);
@@ -730,7 +730,7 @@ void LauncherBar::EditCaption(const BarHit &item, const QString &text, std::func
         rect.setLeft(rect.left() + CaptionIndent / 2);
     auto *editor = new CaptionLineEdit(text, this);
     editor->setObjectName(QStringLiteral("captionEditor"));
-    editor->setAccessibleName(QStringLiteral("新名称"));
+    editor->setAccessibleName(QCoreApplication::translate("LauncherBar", "新名称"));
     editor->setGeometry(rect.adjusted(0, 2, -2, -2));
     editor->selectAll();
     captionEditor_ = editor;

@@ -3,6 +3,8 @@
 #include "startup/ShortcutSetting.h"
 #include "x11/KeyChord.h"
 
+#include <QCoreApplication>
+
 namespace tavrin::x11 {
 
 GlobalShortcut::GlobalShortcut(KeyGrabs &grabs, std::function<void()> onPress)
@@ -52,8 +54,9 @@ ShortcutStatus GlobalShortcut::Set(const QString &keys)
     const KeyChord &chord = *parse.chord;
     const std::optional<std::uint8_t> keycode = grabs_.KeycodeOf(chord.keysym);
     if (!keycode) {
-        status_ = ShortcutStatus{ShortcutState::NoKey, chord.text,
-                                 QStringLiteral("no key of the keyboard gives %1").arg(chord.text)};
+        status_ = ShortcutStatus{
+            ShortcutState::NoKey, chord.text,
+            QCoreApplication::translate("GlobalShortcut", "no key of the keyboard gives %1").arg(chord.text)};
         return status_;
     }
     keycode_ = *keycode;
@@ -63,11 +66,14 @@ ShortcutStatus GlobalShortcut::Set(const QString &keys)
         const KeyGrabs::Grab grab = grabs_.GrabKey(keycode_, modifiers);
         if (grab != KeyGrabs::Grab::Done) {
             Clear();
-            status_ = grab == KeyGrabs::Grab::Taken
-                          ? ShortcutStatus{ShortcutState::Taken, chord.text,
-                                           QStringLiteral("%1 is held by another program").arg(chord.text)}
-                          : ShortcutStatus{ShortcutState::Failed, chord.text,
-                                           QStringLiteral("the X server refused to grab %1").arg(chord.text)};
+            status_ =
+                grab == KeyGrabs::Grab::Taken
+                    ? ShortcutStatus{ShortcutState::Taken, chord.text,
+                                     QCoreApplication::translate("GlobalShortcut", "%1 is held by another program")
+                                         .arg(chord.text)}
+                    : ShortcutStatus{ShortcutState::Failed, chord.text,
+                                     QCoreApplication::translate("GlobalShortcut", "the X server refused to grab %1")
+                                         .arg(chord.text)};
             return status_;
         }
         grabbed_.push_back(modifiers);

@@ -1,5 +1,6 @@
 #include "x11/KeyChord.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include <X11/keysym.h>
@@ -64,23 +65,24 @@ KeyChordParse ParseKeyChord(const QString &text)
     KeyChordParse parse;
     const QKeySequence sequence = QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
     if (sequence.isEmpty()) {
-        parse.error = QStringLiteral("'%1' is no key combination").arg(text);
+        parse.error = QCoreApplication::translate("KeyChord", "'%1' is no key combination").arg(text);
         return parse;
     }
     if (sequence.count() > 1) {
-        parse.error = QStringLiteral("'%1' is a sequence of combinations; a shortcut is one").arg(text);
+        parse.error =
+            QCoreApplication::translate("KeyChord", "'%1' is a sequence of combinations; a shortcut is one").arg(text);
         return parse;
     }
     const QKeyCombination combination = sequence[0];
     const int key = int(combination.key());
     const std::optional<std::uint32_t> keysym = KeysymOfQtKey(key);
     if (!keysym) {
-        parse.error = QStringLiteral("'%1' names no key a shortcut can use").arg(text);
+        parse.error = QCoreApplication::translate("KeyChord", "'%1' names no key a shortcut can use").arg(text);
         return parse;
     }
     const Qt::KeyboardModifiers qtModifiers = combination.keyboardModifiers();
     if (qtModifiers & Qt::KeypadModifier) {
-        parse.error = QStringLiteral("'%1': keypad keys cannot be a shortcut").arg(text);
+        parse.error = QCoreApplication::translate("KeyChord", "'%1': keypad keys cannot be a shortcut").arg(text);
         return parse;
     }
     KeyChord chord;
@@ -94,7 +96,9 @@ KeyChordParse ParseKeyChord(const QString &text)
     if (qtModifiers & Qt::MetaModifier)
         chord.modifiers |= kMetaBit;
     if (IsTypingKey(key) && (chord.modifiers & (kControlBit | kAltBit | kMetaBit)) == 0) {
-        parse.error = QStringLiteral("'%1' would take a key away from typing: add Ctrl, Alt or Meta").arg(text);
+        parse.error =
+            QCoreApplication::translate("KeyChord", "'%1' would take a key away from typing: add Ctrl, Alt or Meta")
+                .arg(text);
         return parse;
     }
     chord.text = sequence.toString(QKeySequence::PortableText);

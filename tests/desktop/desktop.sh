@@ -75,6 +75,10 @@ desktop_start() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY SESSION_MANAGER
+    # The launcher's texts as written, which the scripts look for, whatever
+    # the caller's locale (a script may choose another language).
+    export LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES
     export QT_QPA_PLATFORM=xcb
     trap desktop_stop EXIT
 

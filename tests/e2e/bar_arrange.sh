@@ -11,10 +11,11 @@
 #     and keeps its own items after them; its first renames in place.
 #  4. 属性… opens the properties dialog; changed there, the entry is stored.
 #  5. Ctrl+I opens the import dialog over the installed applications (a
-#     fixture folder first in XDG_DATA_DIRS); searched by a keyword, checked
-#     from the keyboard and added,
-#     the application is an entry of its category, its .desktop file the
-#     target.
+#     fixture folder first in XDG_DATA_DIRS, with a FIFO, a link to
+#     /dev/zero and a 100 MB file named like desktop entries, each skipped
+#     and named in the output); searched by a keyword, checked from the
+#     keyboard and added, the application is an entry of its category, its
+#     .desktop file the target.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -35,6 +36,9 @@ Exec=true
 Icon=folder
 Categories=Graphics;Viewer;
 ENTRY
+mkfifo "$apps/applications/tavrin-test-fifo.desktop"
+ln -s /dev/zero "$apps/applications/tavrin-test-zero.desktop"
+truncate -s 100M "$apps/applications/tavrin-test-huge.desktop"
 export XDG_DATA_DIRS="$apps:/usr/share"
 export LANGUAGE=zh_CN:en
 
@@ -168,3 +172,7 @@ imported() {
 desktop_wait_until 10 imported ||
     desktop_fail "the application was not imported: $(sqlite3 "$folder/data.db" "select 名称, 路径, 分类 from 软件 where 路径 like '%.desktop';")"
 kill -0 "$TAVRIN_PID" || desktop_fail "the launcher is gone"
+for skipped in fifo.desktop:\ not\ a\ regular\ file zero.desktop:\ not\ a\ regular\ file huge.desktop:\ larger\ than\ 1\ MiB; do
+    [[ $(grep -cxF "tavrin: skipped $apps/applications/tavrin-test-$skipped" "$folder/tavrin.log") == 1 ]] ||
+        desktop_fail "the dialog's list did not name tavrin-test-$skipped once: $(cat "$folder/tavrin.log")"
+done

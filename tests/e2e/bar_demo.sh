@@ -22,8 +22,8 @@ run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
 read -r X Y W H <<<"$(default_place "$height")"
 expect_geometry "$id" "$X $Y $W $H" "no saved position" 10
-! grep -E 'libgio-2|libtavrin_gio_applications' "/proc/$TAVRIN_PID/maps" ||
-    desktop_fail "the start loaded GIO or the applications module"
+! grep -E 'libgio-2' "/proc/$TAVRIN_PID/maps" ||
+    desktop_fail "the start loaded GIO"
 
 mapfile -t categories < <(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序;')
 ((${#categories[@]} > 1)) || desktop_fail "the demo store has ${#categories[@]} categories"

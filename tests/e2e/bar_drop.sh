@@ -8,8 +8,9 @@
 #     that order, at that place, named in the user's language, the folder's
 #     name and the host; the bar shows them with pictures; after a restart
 #     they are there again.
-#  2. The same while another program holds data.db locked: the error box
-#     with SQLite's message, and data.db unchanged.
+#  2. The same while another program holds data.db locked past the time a
+#     write waits for it: the error box with SQLite's message, and data.db
+#     unchanged.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -146,7 +147,8 @@ desktop_wait_until 10 rows_shown || desktop_fail "after a restart 文档 does no
 # ---- 2. a drop while data.db is locked ------------------------------------------
 lock_store "$folder/data.db"
 drag_with_source "$((ROW_LEFT + 60)) $between_rows_y"
-desktop_wait_until 10 box_is_open || desktop_fail "no error box after a drop onto a locked store"
+# The lock is held until the box is there, so past the write's wait.
+desktop_wait_until 30 box_is_open || desktop_fail "no error box after a drop onto a locked store"
 box=$(box_window)
 import -window "$box" "$shots/bar-drop-locked.png"
 xdotool key --clearmodifiers Return

@@ -64,7 +64,8 @@ lock_store "$folder/data.db"
 # launcher; dismissed with Return.
 expect_box_above() {
     local what=$1 shot="$shots/error-box-$2.png"
-    desktop_wait_until 10 box_is_open || desktop_fail "$what opened no error box"
+    # After the write's wait for the lock, which is held all along.
+    desktop_wait_until 30 box_is_open || desktop_fail "$what opened no error box"
     box=$(box_window)
     xwininfo -id "$box" | grep -q 'Map State: IsViewable' || desktop_fail "$what: the box is not mapped"
     [[ $(transient_for "$box") ]] || desktop_fail "$what: the box has no WM_TRANSIENT_FOR"

@@ -230,6 +230,18 @@ grep -qx 'shortcut=none' "$XDG_DATA_HOME/tavrin/tavrin.ini" ||
     desktop_fail "no shortcut=none in the user folder: $(cat "$XDG_DATA_HOME/tavrin/tavrin.ini" 2>&1)"
 grep -qx 'shortcut=Ctrl+Alt+Space' "$folder/tavrin.ini" || desktop_fail "the other folder's tavrin.ini changed"
 
+# A tavrin.ini that is a FIFO (`timeout` only ends a command that hangs):
+# exit 1 with the file named, and the FIFO left as it is.
+mkdir -p "$DESKTOP_DIR/fifo-folder"
+mkfifo "$DESKTOP_DIR/fifo-folder/tavrin.ini"
+code=0
+(cd "$DESKTOP_DIR/fifo-folder" && exec timeout 60 "$TAVRIN_BIN" --shortcut Meta+F12) >"$DESKTOP_DIR/shortcut.log" 2>&1 ||
+    code=$?
+((code == 1)) || desktop_fail "tavrin --shortcut with a FIFO tavrin.ini ended with $code: $(cat "$DESKTOP_DIR/shortcut.log")"
+grep -qF "$DESKTOP_DIR/fifo-folder/tavrin.ini: not a regular file" "$DESKTOP_DIR/shortcut.log" ||
+    desktop_fail "the FIFO was not named: $(cat "$DESKTOP_DIR/shortcut.log")"
+[[ -p $DESKTOP_DIR/fifo-folder/tavrin.ini ]] || desktop_fail "the FIFO tavrin.ini was replaced"
+
 # No copy running: --toggle says so.
 code=0
 "$TAVRIN_BIN" --toggle >"$DESKTOP_DIR/toggle.log" 2>&1 || code=$?

@@ -452,3 +452,55 @@ skins_context_menu_bar_colour() {
     screenshot "$DESKTOP_DIR/menu-shot.png"
     rgb_mean "$DESKTOP_DIR/menu-shot.png" $((x + 3)) $((y + 3)) 18 36
 }
+
+# --- The context menu on an entry and the keys of its commands ----------
+
+# The commands opened on an entry, each with the keys shown at its right.
+SKINS_ENTRY_COMMANDS=(重命名 属性… 删除 新建分类 导入应用程序… 撤销删除)
+
+# skins_open_entry_menu: a right click on the first entry of the open
+# category opens the context menu with the entry's commands.
+skins_open_entry_menu() {
+    rm -f "$SKINS_MENU_FILE"
+    skins_move_pointer $((SKINS_LEFT + 87)) $((SKINS_TOP + 68))
+    click 3
+    desktop_wait_until 10 menu_item_shown 重命名 ||
+        desktop_fail "no context menu with 重命名 after a right click on an entry (menu: $(cat "$SKINS_MENU_FILE" 2>/dev/null))"
+}
+
+# row_right_part NAME: x y w h of the right part of the item's row, where
+# its keys stand: the last 64 pixels, inside the row's edges.
+row_right_part() {
+    menu_line "$1" | awk -F'|' '{print $3 + $5 - 66, $4 + 3, 64, $6 - 6}'
+}
+
+# skins_check_menu_keys OUT: with the menu on an entry open, every command
+# shows its keys at its right, all ending in one column near the right
+# edge; the menu's own items show none there. The menu is saved as OUT.
+skins_check_menu_keys() {
+    local out=$1 shot="$DESKTOP_DIR/menu-keys.png" name x y w h box bw bh bx ends=() first last
+    screenshot "$shot"
+    for name in "${SKINS_ENTRY_COMMANDS[@]}"; do
+        read -r x y w h < <(row_right_part "$name")
+        [[ -n ${h:-} ]] || desktop_fail "no item $name (menu: $(cat "$SKINS_MENU_FILE"))"
+        # The ink's bounding box in the right part (trimmed of the row's own
+        # colour): the keys, ending a few pixels before the edge.
+        box=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 12% -trim -format '%w %h %X %Y' info: 2>/dev/null)
+        read -r bw bh bx _ <<<"$box"
+        ((bw > 4 && bh > 4 && bw < w)) || desktop_fail "no keys at the right of $name (ink $box in ${w}x${h}+${x}+${y})"
+        ends+=($((bx + bw)))
+        ((w - (bx + bw) <= 16)) || desktop_fail "the keys of $name end $((w - (bx + bw))) pixels before the right edge"
+    done
+    first=$(printf '%s\n' "${ends[@]}" | sort -n | head -n1)
+    last=$(printf '%s\n' "${ends[@]}" | sort -n | tail -n1)
+    ((last - first <= 2)) || desktop_fail "the keys are not right-aligned: they end at ${ends[*]}"
+    for name in 窗口置顶 退出时保存位置 退出; do
+        read -r x y w h < <(row_right_part "$name")
+        [[ $(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 12% -format '%k' info:) == 1 ]] ||
+            desktop_fail "something stands at the right of $name"
+    done
+    local menu mx my mw mh
+    menu=$(skins_open_menus | head -n1)
+    read -r mx my mw mh < <(win_geometry "$menu")
+    convert "$shot" -crop "${mw}x${mh}+${mx}+${my}" +repage "$out"
+}

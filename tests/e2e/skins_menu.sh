@@ -9,6 +9,9 @@
 # next time the menu opens it draws its band in the skin's button colour
 # and only the chosen item is checked. Each look is saved as
 # e2e-screenshots/skin-<n>.png, n being the item's place in the menu (1-7).
+# In the default look and under two skins of other colours the context
+# menu opened on an entry shows the keys of its commands right-aligned at
+# the right (e2e-screenshots/menu-keys-<n>.png).
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
@@ -27,6 +30,9 @@ previous="$DESKTOP_DIR/look-0.png"
 skins_window_shot "$previous"
 cp "$previous" "$shots/skin-default.png"
 previous_skin=""
+skins_open_entry_menu
+skins_check_menu_keys "$shots/menu-keys-default.png"
+skins_close_menus
 
 for ((n = 1; n <= ${#SKINS_CATALOGUE[@]}; n++)); do
     name=${SKINS_CATALOGUE[n - 1]}
@@ -46,6 +52,12 @@ for ((n = 1; n <= ${#SKINS_CATALOGUE[@]}; n++)); do
     cp "$look" "$shots/skin-$n.png"
     [[ $(skins_stored_skin "$folder") == "$name" ]] ||
         desktop_fail "皮肤 holds '$(skins_stored_skin "$folder")' after choosing $name"
+
+    if ((n == 2 || n == 5)); then
+        skins_open_entry_menu
+        skins_check_menu_keys "$shots/menu-keys-$n.png"
+        skins_close_menus
+    fi
 
     previous=$look
     previous_skin=$name

@@ -5,7 +5,8 @@
 #
 # Watcher first: the launcher's item registers, titled "Tavrin", with its
 # menu (显示, 隐藏, -, 退出) exported on the bus; the tray counts as there,
-# so the minimise button hides the window.
+# so the minimise button hides the window. Under an English locale the
+# menu is Show, Hide, -, Exit.
 # Watcher five seconds after the launcher (autostart often starts the
 # launcher before the panel): the item still registers, and from then on
 # the minimise button hides the window.
@@ -45,18 +46,18 @@ stop_watcher() {
 window_mapped() { xwininfo -id "$id" | grep -q 'Map State: IsViewable'; }
 window_unmapped() { ! window_mapped; }
 
-# expect_item LOG WHAT: an item registered with the watcher, with its title
-# and menu.
+# expect_item LOG WHAT [MENU]: an item registered with the watcher, with
+# its title and menu (by default 显示, 隐藏, -, 退出).
 expect_item() {
-    local log=$1 what=$2 service path description
+    local log=$1 what=$2 menu=${3:-显示;隐藏;-;退出} service path description
     desktop_wait_until 15 test -s "$log" || desktop_fail "$what: no StatusNotifierItem registered"
     read -r service path <"$log"
     description=$("${STATUS_NOTIFIER[@]}" describe "$service" "$path") ||
         desktop_fail "$what: the item $service $path does not answer"
     desktop_log "$what: item $service $path: $(tr '\n' ';' <<<"$description")"
     grep -qx 'Title=Tavrin' <<<"$description" || desktop_fail "$what: item title is not Tavrin"
-    [[ $(grep '^item=' <<<"$description" | tr '\n' ';') == "item=显示;item=隐藏;item=-;item=退出;" ]] ||
-        desktop_fail "$what: the item's menu is not 显示, 隐藏, -, 退出"
+    [[ $(grep '^item=' <<<"$description" | sed 's/^item=//' | tr '\n' ';') == "$menu;" ]] ||
+        desktop_fail "$what: the item's menu is not $menu"
 }
 
 # minimise_hides: a click on the minimise button unmaps the window.
@@ -75,6 +76,15 @@ run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map"
 expect_item "$DESKTOP_DIR/items-first.log" "watcher first"
 minimise_hides "watcher first"
+kill "$TAVRIN_PID"
+desktop_reap "$TAVRIN_PID"
+stop_watcher
+
+# In English.
+start_watcher "$DESKTOP_DIR/items-english.log"
+LANG=en_US.UTF-8 run_tavrin "$folder"
+id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map (English)"
+expect_item "$DESKTOP_DIR/items-english.log" "in English" "Show;Hide;-;Exit"
 kill "$TAVRIN_PID"
 desktop_reap "$TAVRIN_PID"
 stop_watcher

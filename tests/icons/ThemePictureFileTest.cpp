@@ -2,6 +2,7 @@
 // it gives nothing, and the stamp that ties it to the icon themes.
 
 #include "icons/ThemePictureFile.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,6 +93,22 @@ TEST_F(ThemePictureFileTest, NothingComesBackUnderAnotherStampOrFromADamagedFile
         EXPECT_FALSE(read.Find(QStringLiteral("xterm\n")).has_value()) << damaged.size();
         EXPECT_FALSE(read.Find(QStringLiteral("xclock\n")).has_value()) << damaged.size();
     }
+}
+
+// In place of the file: a FIFO with no writer, links to /dev/zero and to
+// the FIFO, a file past the reader's bound. Each gives nothing back at once.
+TEST_F(ThemePictureFileTest, AFileThatIsNoneToReadGivesNothingBack)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const test::HostileFiles files = test::MakeHostileFiles(
+        dir.filePath(QStringLiteral("hostile")), QStringLiteral("theme-pictures"), file.readAll(), 40 * 1024 * 1024);
+    EXPECT_TRUE(ThemePictureFile(files.readable, QStringLiteral("stamp 1")).Find(QStringLiteral("xterm\n")).has_value())
+        << "the content itself reads";
+    for (const test::HostileFile &hostile : files.unreadable)
+        EXPECT_FALSE(
+            ThemePictureFile(hostile.path, QStringLiteral("stamp 1")).Find(QStringLiteral("xclock\n")).has_value())
+            << hostile.what;
 }
 
 // A theme folder with its index and cache file, inheriting `inherits`.

@@ -101,6 +101,7 @@ TEST_F(ApplicationImportTest, AFailingWriteAddsNothing)
         Database other;
         other.Open(Path());
         other.Execute(QStringLiteral("begin exclusive;"));
+        db_.SetWriteWait(std::chrono::milliseconds(100));
         try {
             ImportApplications(db_, Groups());
             ADD_FAILURE() << "the import went through a locked store";

@@ -8,6 +8,7 @@
 #include "startup/UserFolder.h"
 #include "store/Database.h"
 #include "store/Statements.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -326,6 +327,32 @@ TEST(ShortcutSetting, AFolderThatCannotBeWrittenIsReported)
     const std::optional<QString> error = WriteShortcutSetting(temporary.filePath("file/launcher"), "Meta+F12");
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains("file/launcher")) << error->toStdString();
+}
+
+// A tavrin.ini that is a FIFO with no writer, a link to /dev/zero or to the
+// FIFO, or a file past 1 MiB: the rewrite is refused at once with the
+// file's name, and the file stays as it was.
+TEST(ShortcutSetting, AnIniFileThatIsNoneToReadIsRefusedAndKept)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const test::HostileFiles files = test::MakeHostileFiles(temporary.path(), QStringLiteral("tavrin.ini"),
+                                                            "[Tavrin]\nshortcut=F1\n", 2 * 1024 * 1024);
+    ASSERT_FALSE(WriteShortcutSetting(QFileInfo(files.readable).path(), "Meta+F12")) << "the content itself rewrites";
+    EXPECT_EQ(ReadShortcutSetting(QFileInfo(files.readable).path()), QStringLiteral("Meta+F12"));
+    for (const test::HostileFile &file : files.unreadable) {
+        SCOPED_TRACE(file.what);
+        const QFileInfo before(file.path);
+        const QString folder = before.path();
+        const std::optional<QString> error = WriteShortcutSetting(folder, "Meta+F12");
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->contains(file.path)) << error->toStdString();
+        const QFileInfo after(file.path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(ReadShortcutSetting(folder), QStringLiteral("Ctrl+Alt+Space")) << "it reads as no setting";
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: CPack builds it with the dependencies dpkg-shlibdeps
-# reads from the program; apt installs it and removes it again without a
-# file left behind. Installing needs root (CI runs as root); without it, or
+# reads from the program; lintian finds no error and no warning in it; apt
+# installs it and removes it again without a file left behind. Installing needs root (CI runs as root); without it, or
 # when a tavrin package is installed already, the test is skipped (77).
 set -euo pipefail
 fail() { echo "deb_package: $*" >&2; exit 1; }
@@ -28,19 +28,37 @@ trap cleanup EXIT
 deb=$(ls "$work"/tavrin_*.deb)
 [ -f "$deb" ] || fail "no tavrin_*.deb"
 
+# lintian with Debian's profile: any error or warning fails (its notes of
+# lower levels are not shown without -I).
+command -v lintian >/dev/null || fail "lintian is not installed (tools/install-deps.sh installs it)"
+lintian --profile debian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian fails the package"; }
+! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian reports errors or warnings"
+# No maintainer script: nothing in the package needs one (the private
+# module is no library of the linker's).
+for script in preinst postinst prerm postrm triggers; do
+    ! dpkg-deb -I "$deb" "$script" >/dev/null 2>&1 || fail "the package has a $script: $(dpkg-deb -I "$deb" "$script")"
+done
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 libglib2.0-0 libx11-6 libc6 qt6-qpa-plugins; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
-[ "$(dpkg-deb -f "$deb" Description | head -n1)" = "small skinnable launcher docked at the screen edge" ] ||
-    fail "description: $(dpkg-deb -f "$deb" Description | head -n1)"
+maintainer=$(sed -n 's/^TAVRIN_PACKAGE_MAINTAINER:STRING=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+# The synopsis, then the long description, which does not repeat it.
+description=$(dpkg-deb -f "$deb" Description)
+[ "$(head -n1 <<<"$description")" = "small skinnable launcher docked at the screen edge" ] ||
+    fail "description: $(head -n1 <<<"$description")"
+[ "$(sed -n 2p <<<"$description")" = " Tavrin is one narrow window that docks at the top or right screen edge" ] ||
+    fail "the long description begins with: $(sed -n 2p <<<"$description")"
 # The listing goes to a file: "printf … | grep -q" under pipefail fails
 # when grep has its match and leaves before printf has written the rest.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' >"$work/files"
 mapfile -t files <"$work/files"
 for wanted in /usr/bin/tavrin /usr/share/applications/tavrin.desktop /usr/share/metainfo/tavrin.metainfo.xml \
     /usr/share/man/man1/tavrin.1.gz /usr/share/icons/hicolor/256x256/apps/tavrin.png \
+    /usr/share/doc/tavrin/copyright /usr/share/doc/tavrin/changelog.gz \
     "/usr/share/tavrin/skins/动感兰/config.ini"; do
     grep -qxF "$wanted" "$work/files" || fail "the package lacks $wanted"
 done

@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix puts exactly the program, its
-# module for listing the installed applications (which the installed
-# program finds), the seven skins, the icon at six sizes, the menu entry, the AppStream
-# metadata and the manual page in their places, and each passes its
-# validator.
+# `cmake --install` into a temporary prefix puts exactly the program, the
+# seven skins, the icon at six sizes, the menu entry, the AppStream
+# metadata, the manual page, the copyright file and the changelog in their
+# places, and each passes its validator.
 set -euo pipefail
 fail() { echo "installed_tree: $*" >&2; exit 1; }
 
 prefix=$(mktemp -d /tmp/tavrin-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
-libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
 
 # Every installed file, and nothing else.
 expected=$(
     echo bin/tavrin
-    echo "${libdir:-lib}/tavrin/libtavrin_gio_applications.so"
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
     echo share/man/man1/tavrin.1.gz
+    echo share/doc/tavrin/copyright
+    echo share/doc/tavrin/changelog.gz
     (cd "$TAVRIN_SOURCE_DIR/assets" && find skins -type f | sed 's|^|share/tavrin/|')
 )
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||')
@@ -30,7 +29,7 @@ diff -r "$TAVRIN_SOURCE_DIR/assets/skins" "$prefix/share/tavrin/skins" || fail "
 [ -x "$prefix/bin/tavrin" ] || fail "bin/tavrin is not executable"
 [ "$("$prefix/bin/tavrin" --version)" = "tavrin 0.1" ] || fail "bin/tavrin --version: $("$prefix/bin/tavrin" --version 2>&1)"
 
-# The installed program lists the applications through its module.
+# The installed program lists the applications.
 mkdir -p "$prefix/data/applications" "$prefix/import"
 printf '[Desktop Entry]\nType=Application\nExec=true\nName=Installed Check\n' >"$prefix/data/applications/check.desktop"
 (cd "$prefix/import" && XDG_DATA_HOME="$prefix/data" XDG_DATA_DIRS="$prefix/none" "$prefix/bin/tavrin" --import-applications) \
@@ -62,4 +61,17 @@ page=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>"$prefix/man.err
 for text in "tavrin - small skinnable launcher" "--user-folder" "--show" "XDG_DATA_HOME"; do
     grep -qF -- "$text" <<<"$page" || fail "man page lacks '$text'"
 done
+# The licence in Debian's machine-readable format, the full text beside
+# the sources; the changelog's first entry is this version's.
+copyright="$prefix/share/doc/tavrin/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
+cmp -s "$TAVRIN_SOURCE_DIR/COPYING" /usr/share/common-licenses/GPL-3 || fail "COPYING is not the GPL version 3"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names another licence"
+changes=$(gzip -dc "$prefix/share/doc/tavrin/changelog.gz")
+head -n1 <<<"$changes" | grep -q '^tavrin (0\.1) ' || fail "the changelog begins with: $(head -n1 <<<"$changes")"
+maintainer=$(sed -n 's/^TAVRIN_PACKAGE_MAINTAINER:STRING=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
+grep -qF -- " -- $maintainer  " <<<"$changes" || fail "the changelog is not signed by $maintainer"
+
 echo "installed_tree: ok ($(wc -l <<<"$actual") files)"

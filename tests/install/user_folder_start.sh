@@ -2,7 +2,9 @@
 # A start from the menu (`tavrin --user-folder`) of the installed program
 # with a fresh home: $XDG_DATA_HOME/tavrin is made with a data.db whose
 # categories hold the visible fixture applications and a skins link to the
-# installed skins, and the window shows. A damaged data.db there stays as
+# installed skins, and the window shows; a FIFO, a link to /dev/zero and a
+# 100 MB file named like desktop entries are skipped, each named once in
+# the program's output. A damaged data.db there stays as
 # it is and the error box shows. (A plain start in an empty folder is
 # app_startup's.)
 set -euo pipefail
@@ -26,6 +28,10 @@ desktop_file "$apps" notes "Name=Notes" "Categories=Utility;TextEditor;"
 desktop_file "$apps" calc "Name=Calculator" "Categories=GTK;Utility;Calculator;"
 desktop_file "$apps" helper "Name=Helper" "NoDisplay=true" "Categories=Utility;"
 desktop_file "$XDG_DATA_HOME/applications" mine "Name=Mine" "Categories=Game;"
+mkfifo "$XDG_DATA_HOME/applications/fifo.desktop"
+ln -s /dev/zero "$apps/zero.desktop"
+desktop_file "$apps" huge "Name=Huge"
+truncate -s 100M "$apps/huge.desktop"
 export XDG_DATA_DIRS="$DESKTOP_DIR/system"
 export LANGUAGE=zh_CN
 
@@ -55,6 +61,12 @@ entries=$(db 'select 分类, 名称, 路径, 参数 from 软件 order by 分类,
 expected=$(printf '%s\n' "工具|Calculator|$apps/calc.desktop|" "工具|Notes|$apps/notes.desktop|" \
     "游戏|Mine|$XDG_DATA_HOME/applications/mine.desktop|" "网络|网页|$apps/web.desktop|" | sort)
 [ "$(sort <<<"$entries")" = "$expected" ] || desktop_fail "entries: $entries"
+for skipped in "$XDG_DATA_HOME/applications/fifo.desktop: not a regular file" \
+    "$apps/zero.desktop: not a regular file" "$apps/huge.desktop: larger than 1 MiB"; do
+    [ "$(grep -cxF "tavrin: skipped $skipped" "$DESKTOP_DIR/tavrin.log")" = 1 ] ||
+        desktop_fail "not named once in the output: $skipped
+$(cat "$DESKTOP_DIR/tavrin.log")"
+done
 
 # No error box came up: the window's own texts are on the bus, the error
 # box's are not.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tavrin {
@@ -247,6 +248,68 @@ TEST(SkinnedMenuCaption, AmpersandIsDrawnNotTakenAsAccessKey)
     ASSERT_GT(without, 0);
     const int ampersandWidth = QFontMetrics(SkinnedMenu().font()).horizontalAdvance(u'&');
     EXPECT_GE(withAmpersand - without, ampersandWidth - 2);
+}
+
+// The columns of the area that hold ink (the font is black on white).
+std::vector<int> InkColumns(const QImage &shot, const QRect &area)
+{
+    std::vector<int> columns;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        if (AreaHasColour(shot, QRect(x, area.top(), 1, area.height()), QColor(0, 0, 0), 200))
+            columns.push_back(x);
+    }
+    return columns;
+}
+
+TEST(SkinnedMenuKeys, KeysStandRightAlignedAtTheRightOfTheirItemsApartFromTheCaptions)
+{
+    SkinnedMenu menu;
+    menu.SetFontColor(RgbColor(0, 0, 0));
+    const auto add = [&menu](const QString &caption, const QKeySequence &keys, bool shown) {
+        QAction *item = menu.addAction(caption);
+        item->setShortcut(keys);
+        item->setShortcutVisibleInContextMenu(shown);
+        return item;
+    };
+    struct Row {
+        QAction *item;
+        QString caption;
+        QString keys; // "" for none shown
+    };
+    const std::vector<Row> rows = {
+        {add(QStringLiteral("重命名"), QKeySequence(Qt::Key_F2), true), QStringLiteral("重命名"), QStringLiteral("F2")},
+        {add(QStringLiteral("导入应用程序…"), QKeySequence(Qt::CTRL | Qt::Key_I), true),
+         QStringLiteral("导入应用程序…"), QStringLiteral("Ctrl+I")},
+        {add(QStringLiteral("属性…"), QKeySequence(Qt::ALT | Qt::Key_Enter), true), QStringLiteral("属性…"),
+         QStringLiteral("Alt+Enter")},
+        {add(QStringLiteral("打开\tCtrl+O"), {}, true), QStringLiteral("打开"), QStringLiteral("Ctrl+O")},
+        {add(QStringLiteral("退出时保存位置的开关"), {}, true), QStringLiteral("退出时保存位置的开关"), {}},
+        {add(QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), false), QStringLiteral("退出"), {}},
+    };
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QImage shot = menu.grab().toImage();
+    const QFontMetrics metrics(menu.font());
+
+    std::vector<int> keyEnds;
+    for (const Row &row : rows) {
+        const QRect item = menu.actionGeometry(row.item);
+        const int captionEnd = item.left() + SkinnedMenu::kBarWidth + metrics.horizontalAdvance(row.caption) + 10;
+        const std::vector<int> ink =
+            InkColumns(shot, QRect(QPoint(captionEnd, item.top() + 1), QPoint(item.right() - 1, item.bottom() - 1)));
+        if (row.keys.isEmpty()) {
+            EXPECT_TRUE(ink.empty()) << row.caption.toStdString() << ": ink right of the caption at " << ink.front();
+            continue;
+        }
+        ASSERT_FALSE(ink.empty()) << row.caption.toStdString() << ": no keys drawn";
+        const int keysWidth = metrics.horizontalAdvance(row.keys);
+        EXPECT_NEAR(ink.back() - ink.front(), keysWidth, 3) << row.caption.toStdString() << ": not the keys' text";
+        EXPECT_GE(ink.front() - captionEnd, 8) << row.caption.toStdString() << ": the keys touch the caption";
+        EXPECT_LE(item.right() - ink.back(), 16) << row.caption.toStdString() << ": the keys are not at the right";
+        keyEnds.push_back(ink.back());
+    }
+    const auto [first, last] = std::minmax_element(keyEnds.begin(), keyEnds.end());
+    EXPECT_LE(*last - *first, 2) << "the keys do not end in one column";
 }
 
 } // namespace

@@ -345,6 +345,8 @@ TEST(StoreEdits, ALockedStoreFailsWithSQLitesMessageAndNothingChanges)
     Database other;
     other.Open(QStringLiteral("data.db"));
     other.Execute(QStringLiteral("begin immediate;"));
+    // Each edit waits this long for the lock before it fails.
+    store.db.SetWriteWait(std::chrono::milliseconds(100));
     const std::function<void()> edits[] = {
         [&] { RenameEntry(store.db, 常用, 0, QStringLiteral("x")); },
         [&] { RenameCategory(store.db, 0, QStringLiteral("x")); },

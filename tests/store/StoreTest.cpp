@@ -1,12 +1,18 @@
 #include "store/Database.h"
 #include "store/Statements.h"
+#include "StoreLockHolder.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QStringList>
+
+#include <chrono>
 #include <functional>
+#include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,21 +134,118 @@ TEST(Store, ReadOnlyFileFailsTheWrite)
     }
 }
 
-TEST(Store, FileLockedByAnotherConnectionFailsAtOnce)
+namespace {
+
+// Every column of every row of the three tables.
+QString Dump()
 {
+    sqlite3 *db = nullptr;
+    sqlite3_open("data.db", &db);
+    QStringList rows;
+    for (const char *sql : {"select * from 设置;", "select * from 分类;", "select * from 软件;"}) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList fields;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                fields << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            rows << fields.join(u'|');
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows.join(u'\n');
+}
+
+// The writes of the store layer, a single statement and a transaction,
+// with a row each leaves.
+struct Write {
+    const char *what;
+    std::function<void(Database &)> write;
+    const char *row;
+};
+const Write Writes[] = {
+    {"one statement",
+     [](Database &db) {
+         db.ExecuteWrite(sql::SavePosition, {QStringLiteral("7"), QStringLiteral("8")});
+     },
+     "Tavrin||600|7|8|"},
+    {"a transaction",
+     [](Database &db) {
+         db.InTransaction(
+             [&] {
+                 db.Execute(QStringLiteral("insert into 分类(name, 排序) values('新', 1);"));
+                 db.Execute(QStringLiteral("insert into 软件(name, target, 分类) values('x', '/x', '新');"));
+             },
+             Database::TransactionStart::Immediate);
+     },
+     "1|新|1"},
+};
+
+} // namespace
+
+TEST(Store, AWriteWaitsForAnotherConnectionsWriteLock)
+{
+    for (const auto &[what, write, row] : Writes) {
+        SCOPED_TRACE(what);
+        CurrentTempFolder folder;
+        Database db;
+        db.Open(QStringLiteral("data.db"));
+        db.Execute(QString::fromUtf8(Schema));
+        // Another program writes for a second, then commits.
+        StoreLockHolder other(QStringLiteral("data.db"), "begin immediate; update 设置 set n3=5;");
+        ASSERT_TRUE(other.Holding()) << other.Error();
+        other.ReleaseAfter(std::chrono::seconds(1));
+        EXPECT_EQ(MessageOf([&] { write(db); }), QStringLiteral("<no error>"));
+        other.Release();
+        const QString after = Dump();
+        EXPECT_TRUE(after.contains(QStringLiteral("|5|0|1"))) << "the other's write stays: " << after.toStdString();
+        EXPECT_TRUE(after.contains(QString::fromUtf8(row))) << "this write is stored: " << after.toStdString();
+    }
+}
+
+TEST(Store, AWriteLockedPastTheWaitFailsWithSQLitesMessageAndChangesNothing)
+{
+    for (const char *begin : {"begin immediate;", "begin exclusive;"}) {
+        for (const Write &write : Writes) {
+            SCOPED_TRACE(std::string(begin) + " " + write.what);
+            CurrentTempFolder folder;
+            Database db;
+            db.Open(QStringLiteral("data.db"));
+            db.Execute(QString::fromUtf8(Schema));
+            db.SetWriteWait(std::chrono::milliseconds(200));
+            const QString before = Dump();
+            StoreLockHolder other(QStringLiteral("data.db"), begin);
+            ASSERT_TRUE(other.Holding()) << other.Error();
+            EXPECT_EQ(MessageOf([&] { write.write(db); }), QStringLiteral("SQLite3 error: database is locked"));
+            other.Release();
+            EXPECT_EQ(Dump(), before);
+            EXPECT_EQ(MessageOf([&] { write.write(db); }), QStringLiteral("<no error>"))
+                << "the connection writes again";
+        }
+    }
+}
+
+TEST(Store, AReadMeetingALockFailsAtOnce)
+{
+    // The bar is read again at the next look; a read never waits. The
+    // other program lets go after a second, so a read that waited would
+    // get through.
     CurrentTempFolder folder;
     Database db;
     db.Open(QStringLiteral("data.db"));
     db.Execute(QString::fromUtf8(Schema));
-
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "begin exclusive; update 设置 set n3=5;", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(MessageOf([&] { db.Execute(sql::SetSavePosition(true)); }),
+    StoreLockHolder other(QStringLiteral("data.db"), "begin exclusive; update 设置 set n3=5;");
+    ASSERT_TRUE(other.Holding()) << other.Error();
+    other.ReleaseAfter(std::chrono::seconds(1));
+    EXPECT_EQ(MessageOf([&] { db.Prepare(QStringLiteral("select n3 from 设置;"))->Next(); }),
               QStringLiteral("SQLite3 error: database is locked"));
-    sqlite3_exec(other, "rollback;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_NO_THROW(db.Execute(sql::SetSavePosition(true)));
+    EXPECT_EQ(MessageOf([&] { db.InTransaction([&] { db.Prepare(QStringLiteral("select n3 from 设置;"))->Next(); }); }),
+              QStringLiteral("SQLite3 error: database is locked"));
+    other.Release();
+    StatementPtr st = db.Prepare(QStringLiteral("select n3 from 设置;"));
+    ASSERT_TRUE(st->Next());
+    EXPECT_EQ(st->ColumnText(0), QStringLiteral("5"));
 }
 
 TEST(Store, ColumnTextReadsEveryValueAsText)

@@ -1,18 +1,27 @@
 // Editing the bar through the window: arranging by drag, renaming in place,
 // properties, removing with undo, and failures that change nothing.
 #include "BarEditor.h"
+#include "ContextMenu.h"
 #include "LauncherWindow.h"
 #include "WindowFrame.h"
+#include "controls/SkinnedMenu.h"
 #include "launcherbar/LauncherBar.h"
+#include "tests/store/StoreLockHolder.h"
 #include "tests/store/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
 #include <ostream>
+#include <vector>
 
 // Readable failure messages.
 static void PrintTo(const QString &text, std::ostream *out)
@@ -235,6 +244,89 @@ TEST(BarEditing, PropertiesAndNewCategories)
     EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
 }
 
+// The context menu opened on an item: each command shows its keys at its
+// right and gives them to screen readers as its shortcut, its caption
+// unchanged; while the menu is open the keys do not act through it.
+TEST(BarEditing, TheContextMenuShowsTheKeysOfItsCommands)
+{
+    EditingWindow w;
+    w.Bar().SetActiveHeader(1);
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    struct Command {
+        const char *name;
+        const char *caption;
+        const char *keys;
+    };
+    const std::vector<Command> common = {
+        {"newCategoryAction", "新建分类", "Ctrl+N"},
+        {"importAction", "导入应用程序…", "Ctrl+I"},
+        {"undoAction", "撤销删除", "Ctrl+Z"},
+    };
+    std::vector<Command> onEntry = {
+        {"renameAction", "重命名", "F2"}, {"propertiesAction", "属性…", "Alt+Enter"}, {"removeAction", "删除", "Del"}};
+    std::vector<Command> onHeader = {{"renameAction", "重命名分类", "F2"}, {"removeAction", "删除分类", "Del"}};
+    onEntry.insert(onEntry.end(), common.begin(), common.end());
+    onHeader.insert(onHeader.end(), common.begin(), common.end());
+    const struct {
+        QRect item;
+        std::vector<Command> commands;
+    } table[] = {{w.Bar().ButtonRect(1, 0), onEntry}, {w.Bar().HeaderRect(0), onHeader}};
+
+    const QString entriesBefore = Entries();
+    for (const auto &[item, commands] : table) {
+        const QPoint at = w.Bar().mapToGlobal(item.center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, w.form->mapFromGlobal(at), at);
+        QApplication::sendEvent(w.form.get(), &event);
+        auto &menu = const_cast<SkinnedMenu &>(w.form->Menu().Menu());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(&menu);
+        ASSERT_NE(readable, nullptr);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const Command &command = commands[i];
+            const QAction *action = menu.actions().value(qsizetype(i));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->objectName(), QString::fromLatin1(command.name));
+            EXPECT_EQ(action->text(), QString::fromUtf8(command.caption)) << "the caption as it was";
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), QString::fromLatin1(command.keys));
+            EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << command.name;
+            QAccessibleInterface *row = readable->child(int(i));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->text(QAccessible::Name), QString::fromUtf8(command.caption));
+            EXPECT_EQ(row->text(QAccessible::Accelerator), QString::fromLatin1(command.keys));
+        }
+        // The keys pressed on the open menu: nothing removed, nothing named.
+        QTest::keyClick(&menu, Qt::Key_Delete);
+        QTest::keyClick(&menu, Qt::Key_F2);
+        EXPECT_EQ(Entries(), entriesBefore);
+        EXPECT_EQ(Query("select count(*) from 分类;"), QStringLiteral("2"));
+        EXPECT_FALSE(w.Bar().EditingCaption());
+        menu.hide();
+    }
+    EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
+}
+
+// The menu shows Alt+Enter for the properties: Alt with the main Enter key
+// (Return) and with the keypad's opens them for the focused entry.
+TEST(BarEditing, AltWithEitherEnterKeyOpensTheProperties)
+{
+    EditingWindow w;
+    QStringList asked;
+    w.Editor().EditProperties = [&asked](QWidget *, const EntryProperties &current,
+                                         const QStringList &) -> std::optional<EntryProperties> {
+        asked << current.name;
+        return std::nullopt;
+    };
+    w.form->show();
+    w.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+    w.Bar().setFocus();
+    w.Bar().FocusFirstEntry();
+    QTest::keyClick(&w.Bar(), Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(&w.Bar(), Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Debian"), QStringLiteral("Debian")}));
+}
+
 TEST(BarEditing, AFailingWriteChangesNothingAndShowsSQLitesMessage)
 {
     EditingWindow w;
@@ -242,6 +334,7 @@ TEST(BarEditing, AFailingWriteChangesNothingAndShowsSQLitesMessage)
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "begin immediate;", nullptr, nullptr, nullptr), SQLITE_OK);
+    w.form->Store().SetWriteWait(std::chrono::milliseconds(100));
 
     w.Bar().SetActiveHeader(1);
     w.form->Guarded([&] { w.Editor().Remove(Entry(1, 0)); });
@@ -254,6 +347,22 @@ TEST(BarEditing, AFailingWriteChangesNothingAndShowsSQLitesMessage)
     EXPECT_EQ(Entries(), before);
     EXPECT_EQ(Captions(w.Bar()), QStringLiteral("网址: Debian / 工具: etc bin")) << "the bar shows what is stored";
     EXPECT_EQ(w.Bar().ActiveHeader(), 1);
+}
+
+TEST(BarEditing, ADropWaitsForAnotherProgramsWriteToEnd)
+{
+    EditingWindow w;
+    // Another program holds the write lock for a second, then commits.
+    StoreLockHolder other(QStringLiteral("data.db"), "begin immediate; update 软件 set params = '-y' where id = 2;");
+    ASSERT_TRUE(other.Holding()) << other.Error();
+    other.ReleaseAfter(std::chrono::seconds(1));
+    w.Bar().SetActiveHeader(1);
+    w.form->Guarded([&] { w.Editor().AddLinks({DroppedLink{QStringLiteral("/usr/share"), QString()}}, {1, 1}); });
+    other.Release();
+    EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
+    EXPECT_EQ(Query("select name, target, params, 排序 from 软件 where 分类 = '工具' order by 排序;"),
+              QStringLiteral("etc|/etc|-y|1\nshare|/usr/share||2\nbin|/usr/bin||3"));
+    EXPECT_EQ(Captions(w.Bar()), QStringLiteral("网址: Debian / 工具: etc share bin"));
 }
 
 } // namespace

@@ -391,6 +391,7 @@ TEST(LauncherWindow, CloseStoresThePositionAndRetriesWhenTheWriteFails)
     sqlite3 *other = nullptr;
     ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "begin exclusive;", nullptr, nullptr, nullptr), SQLITE_OK);
+    f.form.Store().SetWriteWait(std::chrono::milliseconds(100));
     f.form.MoveWindow(QPoint(250, -597));
     EXPECT_FALSE(f.form.close()) << "the write failed: the window stays";
     EXPECT_EQ(f.errors, QStringList{QStringLiteral("SQLite3 error: database is locked")});
