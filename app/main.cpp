@@ -14,16 +14,20 @@
 #include "store/StarterStore.h"
 #include "controls/MessageBoxes.h"
 #include "icons/ThemePictureFile.h"
+#include "wayland/LayerWindow.h"
+#include "wayland/WaylandCompositor.h"
 #include "x11/KeyChord.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -39,14 +43,43 @@ void SpeakUserLanguage(bool userFolder)
     tavrin::UseCatalogue(tavrin::ChooseCatalogue(tavrin::LanguageSourcesOf(folder), tavrin::AvailableCatalogues()));
 }
 
-// The window places itself on the screen, which only X11 allows: on a
-// Wayland session run through XWayland. False without any display.
+bool IsSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The folder of the program's modules and plugins, beside its own file.
+QString ModuleFolder()
+{
+    const QFileInfo program(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    return QDir::cleanPath(program.absolutePath() + QLatin1Char('/')
+                           + QStringLiteral(TAVRIN_MODULE_FOLDER_FROM_PROGRAM));
+}
+
+// The window places itself on the screen. On a Wayland compositor with the
+// wlr layer shell it does so natively, as a layer surface through the
+// program's own plugin; elsewhere it needs X11, on a Wayland session
+// through XWayland. A platform the user names wins. False without any
+// display.
 bool ChooseDisplayPlatform()
 {
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
         return true;
-    const char *x11 = std::getenv("DISPLAY");
-    if (x11 != nullptr && *x11 != '\0') {
+    if (IsSet("WAYLAND_DISPLAY")) {
+        const QString plugins = ModuleFolder();
+        const bool plugin = QFileInfo::exists(plugins + QStringLiteral("/wayland-shell-integration/")
+                                              + QStringLiteral(TAVRIN_LAYER_SHELL_PLUGIN));
+        if (plugin && std::strcmp(qVersion(), QT_VERSION_STR) != 0) {
+            std::fprintf(stderr,
+                         "tavrin: the Wayland plugin was built for Qt %s, not Qt %s: running through XWayland\n",
+                         QT_VERSION_STR, qVersion());
+        } else if (plugin && tavrin::wayland::AskCompositor() == tavrin::wayland::CompositorShell::LayerShell) {
+            tavrin::wayland::ChooseLayerShell(plugins);
+            return true;
+        }
+    }
+    if (IsSet("DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         return true;
     }
@@ -188,9 +221,13 @@ int main(int argc, char **argv)
     if (!ChooseDisplayPlatform()) {
         QCoreApplication commandLineWithoutDisplay(argc, argv);
         SpeakUserLanguage(options.userFolder);
-        std::fprintf(stderr, "tavrin: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "main", "no X display to show the launcher on (DISPLAY is not set)")));
+        std::fprintf(
+            stderr, "tavrin: %s\n",
+            qPrintable(IsSet("WAYLAND_DISPLAY")
+                           ? QCoreApplication::translate("main", "the Wayland compositor offers no layer shell "
+                                                                 "and there is no X display (DISPLAY is not set)")
+                           : QCoreApplication::translate("main",
+                                                         "no X display to show the launcher on (DISPLAY is not set)")));
         return 1;
     }
 
@@ -235,6 +272,9 @@ int main(int argc, char **argv)
     showRequests.Listen();
     window.SetUpFromStore();
     window.show();
+    // Qt has made its shell integration for the first window: the programs
+    // the launcher starts must not inherit the choice.
+    tavrin::wayland::ForgetPlatformChoice();
     window.FinishStartAfterFirstPaint();
     app.exec();
     return 0;

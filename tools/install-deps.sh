@@ -26,12 +26,48 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-dbus libxfixes-dev
   # benchmarks: clicks and drawing watched through the X server, profiles
   libxtst-dev libxdamage-dev
+  # the Wayland shell-integration plugin (with the backports below) and the
+  # Wayland test desktop
+  qt6-base-private-dev libwayland-dev wayland-protocols sway
 )
+
+# Debian 12's own Qt Wayland development package ships no private headers;
+# bookworm-backports has a rebuild of the same Qt release that does. Only
+# it and the Qt Wayland packages it must match come from there.
+backports=(qt6-wayland-private-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-wayland
+  libqt6waylandclient6 libqt6waylandcompositor6 libqt6wlshellintegration6
+  libqt6waylandeglclienthwintegration6 libqt6waylandeglcompositorhwintegration6)
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: run as root (apt-get needs it)" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+
+# The backports suite from the machine's own Debian entry: the same mirror,
+# the suite named after the release.
+add_backports() {
+  local list=/etc/apt/sources.list.d/tavrin-backports
+  [ -e "$list.sources" ] || [ -e "$list.list" ] && return 0
+  local release
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  if [ -e /etc/apt/sources.list.d/debian.sources ]; then
+    awk -v release="$release" 'BEGIN { RS = ""; ORS = "\n\n" }
+      $0 ~ ("Suites:[^\n]*[[:space:]]" release "([[:space:]]|$)") && $0 !~ /security/ {
+        sub(/Suites:[^\n]*/, "Suites: " release "-backports"); print; exit }' \
+      /etc/apt/sources.list.d/debian.sources >"$list.sources"
+  else
+    grep -hE "^deb[[:space:]].*[[:space:]]$release[[:space:]]" /etc/apt/sources.list 2>/dev/null | head -n1 |
+      sed -E "s/[[:space:]]$release[[:space:]]/ $release-backports /" >"$list.list"
+  fi
+  if [ ! -s "$list.sources" ] && [ ! -s "$list.list" ]; then
+    rm -f "$list.sources" "$list.list"
+    echo "install-deps: no Debian entry in the apt sources to take the backports suite from" >&2
+    return 1
+  fi
+}
+add_backports
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+apt-get install -y -qq --no-install-recommends "${backports[@]/%//$release-backports}" >/dev/null

@@ -405,5 +405,9 @@ Without --user-folder the current directory is the launcher&apos;s folder.
         <source>提醒</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>the Wayland compositor offers no layer shell and there is no X display (DISPLAY is not set)</source>
+        <translation>the Wayland compositor offers no layer shell and there is no X display (DISPLAY is not set)</translation>
+    </message>
 </context>
 </TS>

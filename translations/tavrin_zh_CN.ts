@@ -404,5 +404,9 @@ Without --user-folder the current directory is the launcher&apos;s folder.
         <source>提醒</source>
         <translation>提醒</translation>
     </message>
+    <message>
+        <source>the Wayland compositor offers no layer shell and there is no X display (DISPLAY is not set)</source>
+        <translation>Wayland 合成器不提供 layer shell，也没有 X 显示（未设置 DISPLAY）</translation>
+    </message>
 </context>
 </TS>

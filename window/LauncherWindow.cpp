@@ -24,6 +24,7 @@
 #include "x11/RoundedOutline.h"
 #include "x11/WindowMover.h"
 #include "x11/WindowPlacement.h"
+#include "wayland/LayerWindow.h"
 #include "x11/X11Desktop.h"
 
 #include <QApplication>
@@ -73,8 +74,10 @@ LauncherWindow::LauncherWindow()
     frame_->ApplyDefaultLook();
     frame_->LayOut();
     // The window manager must place this window exactly, also partly off
-    // the screen, and never give it a frame or a taskbar button.
+    // the screen, and never give it a frame or a taskbar button; on a
+    // Wayland compositor with the layer shell the window is a layer surface.
     x11::PrepareLauncherWindow(this);
+    wayland::PrepareLayerWindow(this, x11::StaysOnTop(this));
 }
 
 LauncherWindow::~LauncherWindow()
@@ -343,6 +346,7 @@ void LauncherWindow::showEvent(QShowEvent *event)
     // window manager forgetting it on every unmap: the preparation asks for
     // both again once the window is mapped.
     x11::PrepareLauncherWindow(this);
+    wayland::PrepareLayerWindow(this, x11::StaysOnTop(this));
     GiveBarTheKeyboard();
 }
 
@@ -565,6 +569,7 @@ void LauncherWindow::ToggleStayOnTop()
 {
     stayOnTop_ = !stayOnTop_;
     x11::SetStayOnTop(this, stayOnTop_);
+    wayland::SetLayerStaysOnTop(this, stayOnTop_);
     contextMenu_->SetStayOnTopChecked(stayOnTop_);
     store_.ExecuteWrite(sql::SetStayOnTop(stayOnTop_));
 }
@@ -715,6 +720,10 @@ QRect LauncherWindow::PrimaryMonitor() const
 
 bool LauncherWindow::PointerOverWindow() const
 {
+    // A Wayland client learns where the pointer is only while it is over
+    // one of its surfaces: the enter and leave events say it.
+    if (wayland::LayerShellSession())
+        return testAttribute(Qt::WA_UnderMouse);
     // Outside the window's rectangle the pointer cannot be over it; only
     // inside does the window under the pointer need finding (more server
     // round trips).

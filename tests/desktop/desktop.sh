@@ -16,7 +16,12 @@
 # runs) plays the window manager itself. DESKTOP_WM=icewm or xfwm4 runs that
 # window manager in place of openbox. With DESKTOP_WM=weston the desktop
 # is a Wayland session instead: weston's headless backend with XWayland
-# (WAYLAND_DISPLAY and DISPLAY both set), no tray.
+# (WAYLAND_DISPLAY and DISPLAY both set), no tray. With DESKTOP_WM=sway it
+# is sway (a wlr layer-shell compositor) on its X11 backend inside Xvfb:
+# sway hands the Xvfb pointer and keyboard, which xdotool drives on
+# DISPLAY, to its Wayland clients; SWAY_RUNTIME_DIR and WAYLAND_DISPLAY
+# name its socket, and as_sway_user runs a client as sway's own user
+# (sway refuses to run as root). No XWayland, no tray.
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -96,8 +101,10 @@ desktop_start() {
 # DESKTOP_FAILURE and returns 1 when a part does not come up.
 desktop_try_start() {
     [[ ${DESKTOP_WM:-} == weston ]] && { desktop_try_start_weston; return; }
-    local display_file="$DESKTOP_DIR/display.$RANDOM"
-    Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp \
+    local display_file="$DESKTOP_DIR/display.$RANDOM" access=()
+    # sway connects to the X server as another user.
+    [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac)
+    Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp "${access[@]}" \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
     local xvfb=$!
     desktop_track $xvfb
@@ -119,6 +126,7 @@ desktop_try_start() {
     [[ ${DESKTOP_WM:-} == none ]] && return 0
     case ${DESKTOP_WM:-openbox} in
     openbox) desktop_try_start_openbox || return 1 ;;
+    sway) desktop_try_start_sway; return ;;
     icewm) desktop_try_start_icewm || return 1 ;;
     xfwm4) desktop_try_start_xfwm4 || return 1 ;;
     *) DESKTOP_FAILURE="unknown window manager $DESKTOP_WM"; return 1 ;;
@@ -201,6 +209,47 @@ desktop_try_start_weston() {
     export WAYLAND_DISPLAY="$socket"
     export DISPLAY=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$log" | head -n1)
     desktop_wait_until 20 xprop -root _NET_NOTHING || { DESKTOP_FAILURE="XWayland on $DISPLAY does not answer"; return 1; }
+}
+
+# One attempt at sway on the X server just started, as the user nobody,
+# with a runtime folder of its own.
+SWAY_USER=nobody
+desktop_try_start_sway() {
+    command -v sway >/dev/null || { DESKTOP_FAILURE="sway is not installed"; return 1; }
+    chmod 711 "$DESKTOP_DIR"
+    export SWAY_RUNTIME_DIR="$DESKTOP_DIR/sway-runtime.$RANDOM"
+    mkdir -m 700 "$SWAY_RUNTIME_DIR"
+    chown "$SWAY_USER" "$SWAY_RUNTIME_DIR"
+    printf 'output * resolution %sx%s\nxwayland disable\ndefault_border none\nfocus_follows_mouse no\n' \
+        "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" >"$DESKTOP_DIR/sway.config"
+    chmod 644 "$DESKTOP_DIR/sway.config"
+    env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
+        sway -c "$DESKTOP_DIR/sway.config" >"$DESKTOP_DIR/sway.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 20 desktop_sway_socket || { DESKTOP_FAILURE="sway did not start: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
+    WAYLAND_DISPLAY=$(desktop_sway_socket)
+    export WAYLAND_DISPLAY
+}
+
+desktop_sway_socket() {
+    local socket
+    for socket in "$SWAY_RUNTIME_DIR"/wayland-*; do
+        [[ -S $socket ]] && { basename "$socket"; return 0; }
+    done
+    return 1
+}
+
+# as_sway_user [--exec] COMMAND...: runs a Wayland client of the sway
+# desktop as sway's user, with nothing of this shell's environment but the
+# session's (and SWAY_CLIENT_ENV). With --exec the shell becomes the
+# client: for a client started in the background, whose $! must be its own
+# pid.
+as_sway_user() {
+    local exec=()
+    [[ $1 == --exec ]] && { exec=(exec); shift; }
+    "${exec[@]}" env -i XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" PATH=/usr/bin:/bin \
+        LANG=C.UTF-8 ${SWAY_CLIENT_ENV:-} setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups "$@"
 }
 
 desktop_has_window_manager() {

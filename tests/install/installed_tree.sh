@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix puts exactly the program, the
-# seven skins, the icon at six sizes, the menu entry, the AppStream
+# `cmake --install` into a temporary prefix puts exactly the program, its
+# Wayland shell-integration plugin (in <libdir>/tavrin, where the program
+# looks for it beside itself), the seven skins, the icon at six sizes, the menu entry, the AppStream
 # metadata, the manual page, the copyright file and the changelog in their
 # places, and each passes its validator.
 set -euo pipefail
@@ -11,8 +12,10 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
 
 # Every installed file, and nothing else.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
 expected=$(
     echo bin/tavrin
+    echo "$libdir/tavrin/wayland-shell-integration/libtavrin_layer_shell.so"
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml

@@ -1,0 +1,58 @@
+#pragma once
+
+// The launcher window as a layer surface on one output. Its place follows
+// the window's position (LayerPlacement.h); its layer and keyboard
+// interactivity follow the window's properties (LayerWindowProperties.h).
+// Not exposed before the compositor's first configure.
+
+#include "LayerPlacement.h"
+#include "qwayland-wlr-layer-shell-unstable-v1.h"
+
+#include <QtWaylandClient/private/qwaylandshellsurface_p.h>
+
+#include <QRect>
+
+namespace tavrin::layershell {
+
+class LayerSurface : public QtWaylandClient::QWaylandShellSurface, public QtWayland::zwlr_layer_surface_v1 {
+    Q_OBJECT
+public:
+    LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClient::QWaylandWindow *window);
+    ~LayerSurface() override;
+
+    bool isExposed() const override { return configured_; }
+    void applyConfigure() override;
+    void setWindowGeometry(const QRect &rect) override;
+    void setWindowPosition(const QPoint &position) override;
+    bool requestActivate() override;
+
+protected:
+    void zwlr_layer_surface_v1_configure(uint32_t serial, uint32_t width, uint32_t height) override;
+    void zwlr_layer_surface_v1_closed() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ApplyProperties();
+    // Sends the keyboard interactivity the window's state asks for; true
+    // when it changed (to be committed).
+    bool UpdateKeyboard();
+    void Place(QPoint topLeft, QSize size);
+    QRect OutputGeometry() const;
+
+    int version_ = 1;
+    bool configured_ = false;
+    uint32_t pendingSerial_ = 0;
+    QSize configuredSize_;
+    QSize size_;
+    LayerAnchors anchors_;
+    bool anchored_ = false;
+    uint32_t layer_ = QtWayland::zwlr_layer_shell_v1::layer_top;
+    // How the window wants the keyboard, whether it holds it exclusively
+    // for now (requestActivate), and what the compositor was told last.
+    uint32_t keyboard_ = keyboard_interactivity_none;
+    bool keyboardLent_ = false;
+    uint32_t sentKeyboard_ = keyboard_interactivity_none;
+    bool keyboardSent_ = false;
+};
+
+} // namespace tavrin::layershell

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The launcher as a native Wayland client on sway (a wlr layer-shell
+# compositor), with no X display at all: it chooses the Wayland platform
+# and its layer-shell plugin itself, stands at its saved place, and docks.
+#  1. Saved at the right edge of the 1280×800 output: with the pointer
+#     away it hides, leaving its 4 left columns on the output; the pointer
+#     on that strip brings it back; leaving hides it again.
+#  2. Saved at the top edge: it hides leaving its 3 bottom rows; a touch
+#     of them brings it back; leaving hides it again.
+#  3. At the right edge again, with another program's window holding the
+#     keyboard, `tavrin --toggle` brings it with the keyboard (Ctrl+N,
+#     typed with the pointer away, makes a category in data.db and does not
+#     reach the other window), and a second --toggle sends it back to its
+#     hidden place and the keyboard back to the other window.
+# What the window covers is read off screenshots of sway's output (a pixel
+# of sway's grey background, or not).
+set -euo pipefail
+source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
+source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
+[[ -x ${LAYER_PROBE:-} ]] || desktop_fail "LAYER_PROBE is not set"
+DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
+
+W=174
+H=600
+
+# covered X Y: whether the launcher covers that pixel of the output.
+covered() {
+    local colour
+    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
+    [[ -n $colour && $colour != "#3F3F3F" ]]
+}
+bare() { ! covered "$@"; }
+# expect_screen WHAT COVERED_POINT BARE_POINT: waits until the first point
+# shows the launcher and the second sway's background.
+expect_screen() {
+    local what=$1
+    desktop_wait_until 10 eval "covered $2 && bare $3" || {
+        import -window root "$DESKTOP_DIR/../launcher-sway-failure.png" 2>/dev/null || true
+        desktop_fail "$what: expected the launcher at $2 and nothing at $3 (tavrin said: $(cat "$LOG" 2>/dev/null))"
+    }
+    echo "launcher_sway: $what" >&2
+}
+
+LOG=""
+start_launcher() {
+    local folder=$1
+    chown -R "$SWAY_USER" "$folder"
+    LOG="$folder/tavrin.out"
+    SWAY_CLIENT_ENV="HOME=$folder" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
+        >"$LOG" 2>&1 &
+    LAUNCHER_PID=$!
+    desktop_track "$LAUNCHER_PID"
+}
+stop_launcher() {
+    kill "$LAUNCHER_PID" 2>/dev/null || true
+    desktop_reap "$LAUNCHER_PID"
+}
+
+# 1. Right edge.
+right="$DESKTOP_DIR/right"
+make_store "$right" "$H" 100 $((1280 - W))
+xdotool mousemove 600 400
+start_launcher "$right"
+expect_screen "right edge: hidden with the pointer away" "1277 300" "1270 300"
+xdotool mousemove 1278 300
+expect_screen "right edge: shown on a touch of the strip" "1110 300" "1100 300"
+xdotool mousemove 600 400
+expect_screen "right edge: hidden again when the pointer left" "1277 300" "1270 300"
+xdotool mousemove 1278 100
+expect_screen "right edge: shown again" "1110 100" "1100 100"
+! grep -q . "$LOG" || grep -v "global shortcut" "$LOG" >&2 || true
+stop_launcher
+
+# 2. Top edge.
+top="$DESKTOP_DIR/top"
+make_store "$top" "$H" 0 800
+start_launcher "$top"
+expect_screen "top edge: hidden with the pointer away" "850 1" "850 4"
+xdotool mousemove 850 1
+expect_screen "top edge: shown on a touch of the strip" "850 500" "850 $((H + 2))"
+xdotool mousemove 300 700
+expect_screen "top edge: hidden again when the pointer left" "850 1" "850 4"
+stop_launcher
+
+# 3. The toggle, with the keyboard.
+toggle="$DESKTOP_DIR/toggle"
+make_store "$toggle" "$H" 100 $((1280 - W))
+xdotool mousemove 600 400
+start_launcher "$toggle"
+expect_screen "toggle: hidden at the start" "1277 300" "1270 300"
+other="$DESKTOP_DIR/other.out"
+: >"$other"
+chmod 666 "$other"
+# It runs until its input ends: a pipe this script holds open.
+mkfifo -m 666 "$DESKTOP_DIR/other.in"
+SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$LAYER_PROBE" --toplevel \
+    <"$DESKTOP_DIR/other.in" >"$other" 2>/dev/null &
+desktop_track $!
+exec 9>"$DESKTOP_DIR/other.in"
+desktop_wait_until 10 grep -q shown "$other" || desktop_fail "the other window did not show"
+xdotool click 1
+xdotool key x
+desktop_wait_until 10 grep -q "^key x" "$other" || desktop_fail "the other window does not have the keyboard"
+SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "tavrin --toggle failed"
+expect_screen "toggle: brought to the right edge" "1110 300" "1100 300"
+categories() { sqlite3 "$toggle/data.db" "select count(*) from 分类;"; }
+[[ $(categories) == 0 ]] || desktop_fail "the store has categories before Ctrl+N"
+xdotool key ctrl+n
+desktop_wait_until 10 eval '[[ $(categories) == 1 ]]' || desktop_fail "Ctrl+N after the toggle made no category: the keyboard is not on the launcher"
+xdotool key Escape
+SWAY_CLIENT_ENV="HOME=$toggle" as_sway_user "$TAVRIN_BIN" --toggle || desktop_fail "the second tavrin --toggle failed"
+expect_screen "toggle: sent back to its hidden place" "1277 300" "1270 300"
+xdotool key y
+desktop_wait_until 10 grep -q "^key y" "$other" || desktop_fail "the keyboard did not go back to the other window"
+! grep -q "^key n" "$other" || desktop_fail "Ctrl+N reached the other window"
+stop_launcher
+echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard"
