@@ -43,6 +43,9 @@ void SpeakUserLanguage(bool userFolder)
     tavrin::UseCatalogue(tavrin::ChooseCatalogue(tavrin::LanguageSourcesOf(folder), tavrin::AvailableCatalogues()));
 }
 
+// What the Wayland compositor answered, when one was asked.
+tavrin::wayland::CompositorShell compositorShell = tavrin::wayland::CompositorShell::Unreachable;
+
 bool IsSet(const char *name)
 {
     const char *value = std::getenv(name);
@@ -74,9 +77,12 @@ bool ChooseDisplayPlatform()
             std::fprintf(stderr,
                          "tavrin: the Wayland plugin was built for Qt %s, not Qt %s: running through XWayland\n",
                          QT_VERSION_STR, qVersion());
-        } else if (plugin && tavrin::wayland::AskCompositor() == tavrin::wayland::CompositorShell::LayerShell) {
-            tavrin::wayland::ChooseLayerShell(plugins);
-            return true;
+        } else if (plugin) {
+            compositorShell = tavrin::wayland::AskCompositor();
+            if (compositorShell == tavrin::wayland::CompositorShell::LayerShell) {
+                tavrin::wayland::ChooseLayerShell(plugins);
+                return true;
+            }
         }
     }
     if (IsSet("DISPLAY")) {
@@ -223,7 +229,7 @@ int main(int argc, char **argv)
         SpeakUserLanguage(options.userFolder);
         std::fprintf(
             stderr, "tavrin: %s\n",
-            qPrintable(IsSet("WAYLAND_DISPLAY")
+            qPrintable(compositorShell == tavrin::wayland::CompositorShell::NoLayerShell
                            ? QCoreApplication::translate("main", "the Wayland compositor offers no layer shell "
                                                                  "and there is no X display (DISPLAY is not set)")
                            : QCoreApplication::translate("main",
