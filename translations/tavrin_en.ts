@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ApplicationFolders</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation>larger than %1</translation>
+    </message>
+</context>
+<context>
     <name>BarEditor</name>
     <message>
         <source>删除</source>
@@ -39,6 +50,13 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
     <message>
         <source>退出</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplications</name>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>skipped %1: %2</translation>
     </message>
 </context>
 <context>
@@ -231,6 +249,25 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutSetting</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>cannot rewrite %1: not a regular file</source>
+        <translation>cannot rewrite %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>cannot read %1: unreadable or larger than %2 KiB</source>
+        <translation>cannot read %1: unreadable or larger than %2 KiB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SkinCatalogue</name>
     <message>
         <source>春草绿</source>
@@ -350,6 +387,17 @@ Without --user-folder the current directory is the launcher&apos;s folder.
     <message>
         <source>退出</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolder</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>cannot create the folder %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ApplicationFolders</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation>大于 %1</translation>
+    </message>
+</context>
+<context>
     <name>BarEditor</name>
     <message>
         <source>删除</source>
@@ -39,6 +50,13 @@
     <message>
         <source>退出</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopApplications</name>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>已跳过 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -231,6 +249,25 @@
     </message>
 </context>
 <context>
+    <name>ShortcutSetting</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>无法建立文件夹 %1</translation>
+    </message>
+    <message>
+        <source>cannot rewrite %1: not a regular file</source>
+        <translation>无法改写 %1：不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot read %1: unreadable or larger than %2 KiB</source>
+        <translation>无法读取 %1：不可读或大于 %2 KiB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>SkinCatalogue</name>
     <message>
         <source>春草绿</source>
@@ -349,6 +386,17 @@ Without --user-folder the current directory is the launcher&apos;s folder.
     <message>
         <source>退出</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolder</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>

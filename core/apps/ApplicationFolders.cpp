@@ -4,6 +4,7 @@
 
 #include "apps/ApplicationFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -77,9 +78,12 @@ ApplicationFiles FindDesktopFiles(const QStringList &folders, std::int64_t maxBy
             if (!StatusOf(path, status))
                 continue; // gone, or a link to nothing: no entry, as for the menu
             if (!S_ISREG(status.st_mode))
-                result.skipped.push_back({path, QStringLiteral("not a regular file")});
+                result.skipped.push_back(
+                    {path, QCoreApplication::translate("ApplicationFolders", "not a regular file")});
             else if (status.st_size > maxBytes)
-                result.skipped.push_back({path, QStringLiteral("larger than %1").arg(SizeText(maxBytes))});
+                result.skipped.push_back(
+                    {path,
+                     QCoreApplication::translate("ApplicationFolders", "larger than %1").arg(SizeText(maxBytes))});
             else
                 result.files.push_back({id, path});
         }

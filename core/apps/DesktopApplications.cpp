@@ -8,6 +8,7 @@
 #include "bar/DesktopEntry.h"
 #include "decoders/FileBytes.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -165,7 +166,9 @@ std::vector<InstalledApplication> DesktopApplicationSource::Applications() const
 {
     const ApplicationFiles found = FindDesktopFiles(folders_, MaxDesktopEntryBytes);
     for (const SkippedFile &skipped : found.skipped)
-        std::fprintf(stderr, "tavrin: skipped %s: %s\n", qPrintable(skipped.path), qPrintable(skipped.reason));
+        std::fprintf(stderr, "tavrin: %s\n",
+                     qPrintable(QCoreApplication::translate("DesktopApplications", "skipped %1: %2")
+                                    .arg(skipped.path, skipped.reason)));
     const QStringList desktops = CurrentDesktops();
     std::vector<InstalledApplication> applications;
     for (const DesktopFileRef &file : found.files) {

@@ -3,6 +3,7 @@
 #include "decoders/FileBytes.h"
 #include "decoders/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -78,7 +79,7 @@ std::optional<QString> WriteShortcutSetting(const QString &folder, const QString
 {
     const QString path = ShortcutSettingPath(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot make the folder %1").arg(folder);
+        return QCoreApplication::translate("ShortcutSetting", "cannot make the folder %1").arg(folder);
     QStringList lines;
     const QFileInfo existing(path);
     if (existing.exists()) {
@@ -86,10 +87,10 @@ std::optional<QString> WriteShortcutSetting(const QString &folder, const QString
         // or a device there is refused at once, not waited on or read
         // without end, and is left in place.
         if (!existing.isFile())
-            return QStringLiteral("cannot rewrite %1: not a regular file").arg(path);
+            return QCoreApplication::translate("ShortcutSetting", "cannot rewrite %1: not a regular file").arg(path);
         const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, IniFile::MaxFileBytes);
         if (!bytes)
-            return QStringLiteral("cannot read %1: unreadable or larger than %2 KiB")
+            return QCoreApplication::translate("ShortcutSetting", "cannot read %1: unreadable or larger than %2 KiB")
                 .arg(path)
                 .arg(IniFile::MaxFileBytes / 1024);
         lines = IniFile::DecodeText(QByteArray(reinterpret_cast<const char *>(bytes->data()), qsizetype(bytes->size())))
@@ -103,10 +104,10 @@ std::optional<QString> WriteShortcutSetting(const QString &folder, const QString
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("ShortcutSetting", "cannot write %1: %2").arg(path, file.errorString());
     file.write((WithShortcut(lines, keys).join(u'\n') + u'\n').toUtf8());
     if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("ShortcutSetting", "cannot write %1: %2").arg(path, file.errorString());
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/StarterStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,8 +43,8 @@ std::optional<QString> CreateStarterStore(const QDir &folder, const ApplicationS
     // QFile::rename never replaces an existing file.
     QFile written(partial);
     if (!written.rename(folder.filePath(kStoreName))) {
-        const QString message =
-            QStringLiteral("cannot create %1: %2").arg(folder.filePath(kStoreName), written.errorString());
+        const QString message = QCoreApplication::translate("UserFolder", "cannot create %1: %2")
+                                    .arg(folder.filePath(kStoreName), written.errorString());
         QFile::remove(partial);
         return message;
     }
@@ -94,7 +95,7 @@ std::optional<QString> PrepareUserFolder(const QString &folder, const QString &i
 {
     const QDir dir(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(folder);
+        return QCoreApplication::translate("UserFolder", "cannot create the folder %1").arg(folder);
     // Any entry named data.db counts, even a damaged one or a dangling link:
     // a store the user had is never replaced.
     const QFileInfo store(dir.filePath(kStoreName));
