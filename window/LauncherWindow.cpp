@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
+#include "DragWatch.h"
 #include "LauncherShortcut.h"
 #include "HidingStandIn.h"
 #include "StoreFileWatch.h"
@@ -64,7 +65,11 @@ LauncherWindow::LauncherWindow()
 
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
-    standIn_ = std::make_unique<HidingStandIn>(*this, [this] { dock_->ResumeDocking(); });
+    // A drag over the window or its stand-in touches it as the pointer does.
+    dragWatch_ = std::make_unique<DragWatch>(
+        [this](DragEvent event) { Guarded([this, event] { dock_->OnDrag(event); }); }, this);
+    standIn_ = std::make_unique<HidingStandIn>(
+        *this, [this] { dock_->ResumeDocking(); }, *dragWatch_);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
@@ -75,6 +80,7 @@ LauncherWindow::LauncherWindow()
     // The window manager must place this window exactly, also partly off
     // the screen, and never give it a frame or a taskbar button.
     x11::PrepareLauncherWindow(this);
+    dragWatch_->Watch(*this);
 }
 
 LauncherWindow::~LauncherWindow()
