@@ -24,6 +24,8 @@ packages=(
   # still choose XWayland itself
   qt6-wayland
   dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-dbus libxfixes-dev
+  # a GTK drag source, as the file managers' drags (tests/e2e/gtk_drag_source.py)
+  gir1.2-gtk-3.0
   # benchmarks: clicks and drawing watched through the X server, profiles
   libxtst-dev libxdamage-dev
   # the Wayland shell-integration plugin (with the backports below) and the

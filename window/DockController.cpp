@@ -118,6 +118,15 @@ void DockController::HideCommand()
     WindowMoved();
 }
 
+void DockController::OnDrag(DragEvent event)
+{
+    switch (drag_.On(event)) {
+    case TouchReaction::ResumeAtOnce: ResumeDocking(); break;
+    case TouchReaction::Resume: WindowMoved(); break;
+    case TouchReaction::Nothing: break;
+    }
+}
+
 void DockController::OnHoverTick()
 {
     const WindowBox window = Box();
@@ -129,10 +138,13 @@ void DockController::OnHoverTick()
         Stop();
         return;
     }
-    const bool hovered = desktop_.PointerOverWindow();
+    // While a drag lies over the window the pointer is not looked at: the
+    // drag's picture may lie between it and the window.
+    const bool hovered = drag_.Touched(drag_.NeedsPointer() && desktop_.PointerOverWindow());
     if (!hovered && !HideTickMoves(window, layout)) {
-        // Hidden, the pointer away: nothing to do until the pointer enters
-        // the window's strip on the screen edge, which resumes the ticks.
+        // Hidden, the pointer away: nothing to do until the pointer (or a
+        // drag) enters the window's strip on the screen edge, which resumes
+        // the ticks.
         Stop();
         return;
     }

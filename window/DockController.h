@@ -8,10 +8,12 @@
 // floating window or for a window in its hidden place with the pointer
 // away: the window resumes the ticks whenever it moves, the screen changes
 // or the pointer comes over it (its strip on the screen edge included), and
-// the first look then comes at once. Every move goes through the
+// the first look then comes at once. A drag over the window touches it as
+// the pointer does (docking/DragTouch.h). Every move goes through the
 // DockDesktop.
 
 #include "docking/Docking.h"
+#include "docking/DragTouch.h"
 
 #include <QObject>
 
@@ -55,6 +57,11 @@ public:
     // (as the hide tick would move it) at once, and the ticks take over
     // again, so the pointer brings it back as ever.
     void HideCommand();
+    // A drag entered the window (or its stand-in), left it or was dropped
+    // on it: a drag that enters touches the window as the pointer coming
+    // over it does, one that leaves or ends lets go as the pointer leaving
+    // does (docking/DragTouch.h).
+    void OnDrag(DragEvent event);
     void Stop();
 
     void OnHoverTick();
@@ -62,6 +69,7 @@ public:
 
     bool HoverTimerActive() const;
     bool HideTimerActive() const;
+    bool DragOver() const { return drag_.DragOver(); }
 
 private:
     WindowBox Box() const;
@@ -74,6 +82,7 @@ private:
     QTimer *hoverTimer_;
     QTimer *hideTimer_;
     bool heldByShow_ = false;
+    DragTouch drag_;
 };
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #include "HidingStandIn.h"
 
+#include "DragWatch.h"
 #include "x11/StandInWindow.h"
 #include "x11/WindowPlacement.h"
 #include "x11/X11Desktop.h"
@@ -11,8 +12,8 @@
 
 namespace tavrin {
 
-HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter)
-    : window_(window), standIn_(std::make_unique<StandInWindow>(window.objectName()))
+HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags)
+    : window_(window), drags_(drags), standIn_(std::make_unique<StandInWindow>(window.objectName()))
 {
     standIn_->OnEnter = std::move(onPointerEnter);
 }
@@ -66,6 +67,8 @@ void HidingStandIn::StandIn(QPoint topLeft)
         return;
     }
     standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), x11::StaysOnTop(&window_));
+    // Its window exists from the first show on.
+    drags_.Watch(*standIn_);
     active_ = true;
     window_.hide();
 }

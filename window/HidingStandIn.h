@@ -9,7 +9,8 @@
 // the hidden place; the part on the screen is the strip the pointer
 // touches. A move back into view removes the stand-in and shows the window
 // there. Once refused, later hides go to the stand-in at once: the manager
-// is asked once, never again in a loop.
+// is asked once, never again in a loop. A drag over the stand-in is told as
+// one over the window (DragWatch).
 
 #include <QPoint>
 
@@ -20,13 +21,15 @@ class QWidget;
 
 namespace tavrin {
 
+class DragWatch;
 class StandInWindow;
 
 class HidingStandIn {
 public:
     // `window` is the launcher window; `onPointerEnter` runs when the
-    // pointer comes over the stand-in.
-    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter);
+    // pointer comes over the stand-in; `drags` watches the stand-in too
+    // once it shows.
+    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags);
     ~HidingStandIn();
 
     HidingStandIn(const HidingStandIn &) = delete;
@@ -51,6 +54,7 @@ private:
     bool WhollyOnAMonitor(QPoint topLeft) const;
 
     QWidget &window_;
+    DragWatch &drags_;
     std::unique_ptr<StandInWindow> standIn_;
     QPoint position_;
     bool active_ = false;

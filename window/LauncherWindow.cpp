@@ -4,6 +4,7 @@
 #include "ContextMenu.h"
 #include "DefaultLook.h"
 #include "DockController.h"
+#include "DragWatch.h"
 #include "LauncherShortcut.h"
 #include "HidingStandIn.h"
 #include "StoreFileWatch.h"
@@ -65,7 +66,11 @@ LauncherWindow::LauncherWindow()
 
     frame_ = std::make_unique<WindowFrame>(*this, *contextMenu_);
     dock_ = std::make_unique<DockController>(static_cast<DockDesktop &>(*this), this);
-    standIn_ = std::make_unique<HidingStandIn>(*this, [this] { dock_->ResumeDocking(); });
+    // A drag over the window or its stand-in touches it as the pointer does.
+    dragWatch_ = std::make_unique<DragWatch>(
+        [this](DragEvent event) { Guarded([this, event] { dock_->OnDrag(event); }); }, this);
+    standIn_ = std::make_unique<HidingStandIn>(
+        *this, [this] { dock_->ResumeDocking(); }, *dragWatch_);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
@@ -78,6 +83,7 @@ LauncherWindow::LauncherWindow()
     // Wayland compositor with the layer shell the window is a layer surface.
     x11::PrepareLauncherWindow(this);
     wayland::PrepareLayerWindow(this, x11::StaysOnTop(this));
+    dragWatch_->Watch(*this);
 }
 
 LauncherWindow::~LauncherWindow()

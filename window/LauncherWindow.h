@@ -48,6 +48,7 @@ class BarEditor;
 class BarEntry;
 class ContextMenu;
 class DockController;
+class DragWatch;
 class LauncherShortcut;
 class HidingStandIn;
 class StoreFileWatch;
@@ -224,6 +225,8 @@ private:
     std::unique_ptr<TrayMenu> tray_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
+    // Tells the dock controller of drags over the window and its stand-in.
+    std::unique_ptr<DragWatch> dragWatch_;
     // Stands in for the window hidden at an edge where the window manager
     // refuses the hidden place.
     std::unique_ptr<HidingStandIn> standIn_;

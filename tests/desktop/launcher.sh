@@ -296,3 +296,57 @@ box_window() {
 }
 box_is_open() { box_window >/dev/null; }
 box_is_gone() { ! box_window >/dev/null; }
+
+# ---- a real drag from another program -------------------------------------------
+# drag_begin FORMAT FILE [FORMAT FILE...]: starts $DRAG_SOURCE
+# (tests/e2e/drag_source.cpp or gtk_drag_source.py, a Qt or GTK window
+# that starts a real XDND drag, as a file manager does) carrying each
+# FILE's bytes as data of its FORMAT,
+# and presses in its window; the drag starts as the pointer moves. The
+# source of the drag before is ended first (after a drop it stays, for the
+# target fetches the data then). Sets DRAG_SOURCE_PID.
+DRAG_SOURCE_PID=""
+DRAG_FROM_X="" DRAG_FROM_Y=""
+drag_begin() {
+    local sx sy sw sh source_id
+    [[ -x ${DRAG_SOURCE:-} ]] || desktop_fail "DRAG_SOURCE is not set"
+    [[ -z $DRAG_SOURCE_PID ]] || { kill "$DRAG_SOURCE_PID" 2>/dev/null; desktop_reap "$DRAG_SOURCE_PID"; }
+    : >"$DESKTOP_DIR/drag.out"
+    "$DRAG_SOURCE" "$@" >"$DESKTOP_DIR/drag.out" 2>"$DESKTOP_DIR/drag.log" &
+    DRAG_SOURCE_PID=$!
+    desktop_track "$DRAG_SOURCE_PID"
+    source_id=$(wait_for_window "drag source" 10) || desktop_fail "the drag source did not map"
+    read -r sx sy sw sh < <(win_geometry "$source_id")
+    DRAG_FROM_X=$((sx + sw / 2)) DRAG_FROM_Y=$((sy + sh / 2))
+    pointer_to "$DRAG_FROM_X" "$DRAG_FROM_Y"
+    xdotool mousedown 1
+}
+
+# drag_walk "X Y [REST]"...: walks the pointer of the drag in 12 small
+# steps to each point, and spends REST tenths of a second there (default
+# none) moving by a pixel to and fro, as a hand does.
+drag_walk() {
+    local point x y rest i
+    for point in "$@"; do
+        read -r x y rest <<<"$point"
+        for ((i = 1; i <= 12; i++)); do
+            xdotool mousemove $((DRAG_FROM_X + (x - DRAG_FROM_X) * i / 12)) $((DRAG_FROM_Y + (y - DRAG_FROM_Y) * i / 12))
+            sleep 0.03
+        done
+        for ((i = 0; i < ${rest:-0}; i++)); do
+            xdotool mousemove $((x + i % 2)) "$y"
+            sleep 0.1
+        done
+        xdotool mousemove "$x" "$y"
+        sleep 0.1
+        DRAG_FROM_X=$x DRAG_FROM_Y=$y
+    done
+}
+
+# drag_release: lets go of the drag where the pointer is; DRAG_RESULT is
+# what the source printed: "dropped" (the target took it) or "refused".
+drag_release() {
+    xdotool mouseup 1
+    desktop_wait_until 10 test -s "$DESKTOP_DIR/drag.out" || desktop_fail "the drag did not end"
+    DRAG_RESULT=$(cat "$DESKTOP_DIR/drag.out")
+}

@@ -14,7 +14,6 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
-[[ -x ${DRAG_SOURCE:-} ]] || desktop_fail "DRAG_SOURCE is not set"
 desktop_start
 shots=$(screenshots_dir)
 
@@ -43,43 +42,13 @@ id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail 
 read -r X Y W H < <(win_geometry "$id")
 bar_layout "$X" "$Y" "$H" 4
 
-# drag_with_source STEPS...: starts drag_source with the links, presses in
-# it and walks the pointer through the given points "x y [rest]" (rest:
-# tenths of a second spent there, moving by a pixel to and fro), releases
-# at the last one; DRAG_RESULT is what drag_source printed.
-DRAG_SOURCE_PID=""
+# drag_with_source STEPS...: a drag of the links from drag_source
+# through the given points "x y [rest]" (see drag_walk), released at the
+# last one; DRAG_RESULT is what drag_source printed.
 drag_with_source() {
-    local out="$DESKTOP_DIR/drag.out" sx sy sw sh source_id
-    [[ -z $DRAG_SOURCE_PID ]] || { kill "$DRAG_SOURCE_PID" 2>/dev/null; desktop_reap "$DRAG_SOURCE_PID"; }
-    : >"$out"
-    "$DRAG_SOURCE" text/uri-list "$DESKTOP_DIR/links.uri" >"$out" 2>"$DESKTOP_DIR/drag.log" &
-    local source_pid=$!
-    desktop_track "$source_pid"
-    source_id=$(wait_for_window "drag source" 10) || desktop_fail "the drag source did not map"
-    read -r sx sy sw sh < <(win_geometry "$source_id")
-    pointer_to $((sx + sw / 2)) $((sy + sh / 2))
-    xdotool mousedown 1
-    local from_x=$((sx + sw / 2)) from_y=$((sy + sh / 2)) point x y rest i
-    for point in "$@"; do
-        read -r x y rest <<<"$point"
-        for ((i = 1; i <= 12; i++)); do
-            xdotool mousemove $((from_x + (x - from_x) * i / 12)) $((from_y + (y - from_y) * i / 12))
-            sleep 0.03
-        done
-        for ((i = 0; i < ${rest:-0}; i++)); do
-            xdotool mousemove $((x + i % 2)) "$y"
-            sleep 0.1
-        done
-        xdotool mousemove "$x" "$y"
-        sleep 0.1
-        from_x=$x from_y=$y
-    done
-    xdotool mouseup 1
-    desktop_wait_until 10 test -s "$out" || desktop_fail "the drag did not end"
-    DRAG_RESULT=$(cat "$out")
-    # The target fetches the data after the drop: the source stays until
-    # the next drag (or the end of the desktop).
-    DRAG_SOURCE_PID=$source_pid
+    drag_begin text/uri-list "$DESKTOP_DIR/links.uri"
+    drag_walk "$@"
+    drag_release
 }
 
 documents() {

@@ -256,5 +256,123 @@ TEST(DockController, TheHideCommandSendsADockedWindowToItsHiddenPlaceAtOnce)
     }
 }
 
+// A tick of each timer that runs, as the event loop gives them.
+void TickRunningTimers(DockController &dock)
+{
+    if (dock.HoverTimerActive())
+        dock.OnHoverTick();
+    if (dock.HideTimerActive())
+        dock.OnHideTick();
+}
+
+// Another program's drag holds the pointer: the window learns of it only
+// from the drag's enter, leave and drop, and a look at the pointer may find
+// the drag's picture in the way. The drag touches the window as the
+// pointer does, at both edges.
+TEST(DockController, ADragOverAHiddenWindowBringsItOutHoldsItAndLetsItHideOnceItLeavesOrEnds)
+{
+    struct Case {
+        const char *what;
+        QPoint shown;
+        QPoint hidden;
+        DragEvent end;
+    };
+    const std::vector<Case> cases{
+        {"top edge, the drag leaves", QPoint(800, 0), QPoint(800, 3 - 673), DragEvent::Leave},
+        {"top edge, dropped", QPoint(800, 0), QPoint(800, 3 - 673), DragEvent::Drop},
+        {"right edge, the drag leaves", QPoint(1920 - 174, 300), QPoint(1920 - 4, 300), DragEvent::Leave},
+        {"right edge, dropped", QPoint(1920 - 174, 300), QPoint(1920 - 4, 300), DragEvent::Drop},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop desktop;
+        desktop.position = c.hidden;
+        DockController dock(desktop);
+        dock.OnHoverTick();
+        ASSERT_FALSE(dock.HoverTimerActive()) << "hidden, the pointer away: the ticks rest";
+
+        dock.OnDrag(DragEvent::Enter);
+        EXPECT_TRUE(dock.DragOver());
+        EXPECT_TRUE(dock.HoverTimerActive()) << "a drag entering the strip resumes the ticks";
+        QCoreApplication::processEvents(); // the first look comes at once
+        EXPECT_EQ(desktop.position, c.shown) << "out under the drag";
+
+        // The drag rests over the window: however long, it stays out, and
+        // the pointer is not looked at (it seems elsewhere).
+        desktop.pointerQuestions = 0;
+        for (int tick = 0; tick < 20; ++tick)
+            TickRunningTimers(dock);
+        EXPECT_EQ(desktop.position, c.shown);
+        EXPECT_FALSE(dock.HideTimerActive());
+        EXPECT_EQ(desktop.pointerQuestions, 0);
+
+        dock.OnDrag(c.end);
+        EXPECT_FALSE(dock.DragOver());
+        EXPECT_TRUE(dock.HoverTimerActive());
+        dock.OnHoverTick();
+        EXPECT_EQ(desktop.pointerQuestions, 1) << "the pointer decides again";
+        EXPECT_TRUE(dock.HideTimerActive()) << "the pointer is away: as after a pointer leave";
+        dock.OnHideTick();
+        EXPECT_EQ(desktop.position, c.hidden);
+    }
+}
+
+// After a drop the pointer may still lie over the window: it stays out
+// until the pointer leaves, as after a click.
+TEST(DockController, AfterADropThePointerOverTheWindowKeepsItOut)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 3 - 673);
+    DockController dock(desktop);
+    dock.OnDrag(DragEvent::Enter);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desktop.position, QPoint(800, 0));
+    dock.OnDrag(DragEvent::Drop);
+    desktop.pointerOver = true;
+    for (int tick = 0; tick < 5; ++tick)
+        TickRunningTimers(dock);
+    EXPECT_EQ(desktop.position, QPoint(800, 0));
+    desktop.pointerOver = false;
+    TickRunningTimers(dock);
+    TickRunningTimers(dock);
+    EXPECT_EQ(desktop.position, QPoint(800, 3 - 673));
+}
+
+// A drag is a touch, like the pointer coming by: it ends the Show
+// command's hold, and its leave does not bring a hold back.
+TEST(DockController, ADragEndsTheShowCommandsHoldAsThePointerDoes)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 3 - 673);
+    DockController dock(desktop);
+    dock.ShowCommand();
+    ASSERT_EQ(desktop.position, QPoint(800, 2));
+    ASSERT_FALSE(dock.HoverTimerActive());
+    dock.OnDrag(DragEvent::Leave); // a stray leave changes nothing
+    EXPECT_FALSE(dock.HoverTimerActive()) << "still held";
+    dock.OnDrag(DragEvent::Enter);
+    EXPECT_TRUE(dock.HoverTimerActive());
+    dock.OnHoverTick();
+    EXPECT_EQ(desktop.position, QPoint(800, 0)) << "docked at the top, in view";
+    dock.OnDrag(DragEvent::Leave);
+    TickRunningTimers(dock);
+    TickRunningTimers(dock);
+    EXPECT_EQ(desktop.position, QPoint(800, 3 - 673));
+}
+
+// A drag over a floating window changes nothing.
+TEST(DockController, ADragOverAFloatingWindowMovesNothing)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 300);
+    DockController dock(desktop);
+    dock.OnDrag(DragEvent::Enter);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dock.HoverTimerActive()) << "floating: the ticks rest again";
+    dock.OnDrag(DragEvent::Leave);
+    dock.OnHoverTick();
+    EXPECT_TRUE(desktop.moves.empty());
+}
+
 } // namespace
 } // namespace tavrin

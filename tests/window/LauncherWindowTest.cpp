@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 
 using namespace tavrin;
@@ -488,4 +489,38 @@ TEST(LauncherWindow, TheToggleBringsTheWindowWithTheKeyboardAndSendsItBack)
         EXPECT_GE(f.form.WindowPos().y(), 0);
         EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A drag from another program arrives at the window as a whole, also where
+// no widget takes drops (the hidden window's strip is its frame): it brings
+// the hidden window out and holds it there; once it leaves, the window
+// hides as after a pointer leave.
+TEST(LauncherWindow, ADragOnTheHiddenWindowsStripBringsItOutUntilItLeaves)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
+    RecordingWindow f;
+    f.Start();
+    f.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597));
+    QWindow *window = f.form.windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    QMimeData carried;
+    carried.setData(QStringLiteral("text/uri-list"), "file:///etc/hostname\r\n");
+    const QPoint onTheStrip(50, 598);
+    QDragEnterEvent enter(onTheStrip, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(f.form.Dock().DragOver());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.form.WindowPos() == QPoint(100, 0); }, 2000)) << "out under the drag";
+    QTest::qWait(5 * DockController::TickMs);
+    EXPECT_EQ(f.form.WindowPos(), QPoint(100, 0)) << "held out while the drag rests on it";
+
+    QDragLeaveEvent leave;
+    QGuiApplication::sendEvent(window, &leave);
+    EXPECT_FALSE(f.form.Dock().DragOver());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.form.WindowPos() == QPoint(100, -597); }, 2000))
+        << "hidden again once the drag left";
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(QLatin1Char('\n')).toStdString();
 }
