@@ -220,7 +220,8 @@ desktop_try_start_sway() {
     export SWAY_RUNTIME_DIR="$DESKTOP_DIR/sway-runtime.$RANDOM"
     mkdir -m 700 "$SWAY_RUNTIME_DIR"
     chown "$SWAY_USER" "$SWAY_RUNTIME_DIR"
-    printf 'output * resolution %sx%s\nxwayland disable\ndefault_border none\nfocus_follows_mouse no\n' \
+    # Ordinary windows float at their own size, as on a stacking desktop.
+    printf 'output * resolution %sx%s\nxwayland disable\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
         "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \

@@ -12,6 +12,10 @@
 #     typed with the pointer away, makes a category in data.db and does not
 #     reach the other window), and a second --toggle sends it back to its
 #     hidden place and the keyboard back to the other window.
+#  4. A drag from a Wayland drag source (a Qt program, native on sway)
+#     that reaches the hidden launcher's strip brings it out; dropped on
+#     the bar, the link becomes an entry of the open category in data.db;
+#     with the pointer away afterwards the launcher hides again.
 # What the window covers is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not).
 set -euo pipefail
@@ -114,4 +118,41 @@ xdotool key y
 desktop_wait_until 10 grep -q "^key y" "$other" || desktop_fail "the keyboard did not go back to the other window"
 ! grep -q "^key n" "$other" || desktop_fail "Ctrl+N reached the other window"
 stop_launcher
-echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard"
+
+# 4. A drop from a Wayland drag source onto the hidden launcher.
+drop="$DESKTOP_DIR/drop"
+bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$drop" >/dev/null
+sqlite3 "$drop/data.db" "update 设置 set 高度 = '$H', n1 = '100', n2 = '$((1280 - W))';"
+entries() { sqlite3 "$drop/data.db" "select count(*) from 软件;"; }
+before=$(entries)
+xdotool mousemove 600 400
+start_launcher "$drop"
+expect_screen "drop: hidden at the start" "1277 300" "1270 300"
+mkdir -m 755 "$DESKTOP_DIR/things"
+mkdir -m 755 "$DESKTOP_DIR/things/Photos"
+printf 'file://%s/things/Photos\r\n' "$DESKTOP_DIR" >"$DESKTOP_DIR/links.uri"
+chmod 644 "$DESKTOP_DIR/links.uri"
+dragged="$DESKTOP_DIR/drag.out"
+: >"$dragged"
+chmod 666 "$dragged"
+SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$DRAG_SOURCE" text/uri-list "$DESKTOP_DIR/links.uri" \
+    >"$dragged" 2>/dev/null &
+desktop_track $!
+# The source floats at the middle of the output; press in it and walk to
+# the strip in small steps.
+desktop_wait_until 10 covered 640 400 || desktop_fail "the drag source did not show"
+sleep_steps() { local x=$1 y=$2 tx=$3 ty=$4 i; for ((i = 1; i <= 15; i++)); do
+    xdotool mousemove $((x + (tx - x) * i / 15)) $((y + (ty - y) * i / 15)); sleep 0.03; done; }
+xdotool mousemove 640 400
+xdotool mousedown 1
+sleep_steps 640 400 1278 300
+expect_screen "drop: a drag on the strip brings it out" "1110 300" "1100 300"
+sleep_steps 1278 300 1190 260
+xdotool mouseup 1
+desktop_wait_until 10 eval '[[ $(entries) == $((before + 1)) ]]' ||
+    desktop_fail "the drop made no entry ($(entries) entries, $before before; the source said: $(cat "$dragged"))"
+sqlite3 "$drop/data.db" "select 名称, 路径 from 软件;" | grep -q "Photos" || desktop_fail "the new entry is not the dropped folder"
+xdotool mousemove 600 400
+expect_screen "drop: hidden again when the pointer left" "1277 300" "1270 300"
+stop_launcher
+echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard, a drop from a Wayland drag source"
