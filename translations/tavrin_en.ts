@@ -247,6 +247,10 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
         <source>无法更改登录时启动（%1）：%2</source>
         <translation>Could not change Start on Login (%1): %2</translation>
     </message>
+    <message>
+        <source>no global shortcut on Wayland: bind &quot;tavrin --toggle&quot; to a key in the desktop&apos;s own shortcut settings</source>
+        <translation>no global shortcut on Wayland: bind &quot;tavrin --toggle&quot; to a key in the desktop&apos;s own shortcut settings</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSetting</name>

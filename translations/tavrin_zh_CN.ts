@@ -247,6 +247,10 @@
         <source>无法更改登录时启动（%1）：%2</source>
         <translation>无法更改登录时启动（%1）：%2</translation>
     </message>
+    <message>
+        <source>no global shortcut on Wayland: bind &quot;tavrin --toggle&quot; to a key in the desktop&apos;s own shortcut settings</source>
+        <translation>Wayland 下没有全局快捷键：请在桌面自己的快捷键设置中把“tavrin --toggle”绑定到一个键</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutSetting</name>

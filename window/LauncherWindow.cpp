@@ -30,6 +30,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdio>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -548,6 +550,15 @@ void LauncherWindow::ToggleView()
 
 void LauncherWindow::LoadShortcut()
 {
+    // The global shortcut is an X11 key grab: a Wayland compositor serves
+    // none to its native clients.
+    if (wayland::LayerShellSession()) {
+        std::fprintf(stderr, "tavrin: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "LauncherWindow", "no global shortcut on Wayland: bind \"tavrin --toggle\" to a key in the "
+                                           "desktop's own shortcut settings")));
+        return;
+    }
     shortcut_->Load(QDir::currentPath());
 }
 
