@@ -24,14 +24,12 @@
 #include "store/Statements.h"
 #include "x11/RoundedOutline.h"
 #include "x11/WindowMover.h"
-#include "x11/WindowPlacement.h"
 #include "wayland/LayerWindow.h"
+#include "x11/WindowPlacement.h"
 #include "x11/X11Desktop.h"
 
 #include <QApplication>
 #include <QDir>
-
-#include <cstdio>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -42,6 +40,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tavrin {
 

@@ -35,7 +35,7 @@ lintian --profile debian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&
     { cat "$work/lintian.log" >&2; fail "lintian fails the package"; }
 ! grep -E '^[EW]: ' "$work/lintian.log" >&2 || fail "lintian reports errors or warnings"
 # No maintainer script: nothing in the package needs one (the private
-# module is no library of the linker's).
+# Wayland plugin is no library of the linker's).
 for script in preinst postinst prerm postrm triggers; do
     ! dpkg-deb -I "$deb" "$script" >/dev/null 2>&1 || fail "the package has a $script: $(dpkg-deb -I "$deb" "$script")"
 done
