@@ -188,6 +188,56 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开它的程序</source>
+        <translation>No application was found to open it</translation>
+    </message>
+    <message>
+        <source>打开它的程序未能完成</source>
+        <translation>The application for it failed</translation>
+    </message>
+    <message>
+        <source>%1 意外终止</source>
+        <translation>%1 ended unexpectedly</translation>
+    </message>
+    <message>
+        <source>%1 失败（退出状态 %2）</source>
+        <translation>%1 failed (exit status %2)</translation>
+    </message>
+    <message>
+        <source>此项没有目标</source>
+        <translation>This entry has no target</translation>
+    </message>
+    <message>
+        <source>找不到程序“%1”</source>
+        <translation>The program “%1” was not found</translation>
+    </message>
+    <message>
+        <source>没有安装打开它的程序（xdg-open 或 gio）</source>
+        <translation>No program to open it is installed (xdg-open or gio)</translation>
+    </message>
+    <message>
+        <source>没有安装桌面的设置程序</source>
+        <translation>No desktop settings program is installed</translation>
+    </message>
+    <message>
+        <source>“%1”不是可以启动的桌面文件</source>
+        <translation>“%1” is not a desktop file that can be started</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchNotice</name>
+    <message>
+        <source>无法打开“%1”：%2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>LauncherBar</name>
     <message>
         <source>启动栏</source>

@@ -188,6 +188,56 @@
     </message>
 </context>
 <context>
+    <name>Launch</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>没有找到可以打开它的程序</source>
+        <translation>没有找到可以打开它的程序</translation>
+    </message>
+    <message>
+        <source>打开它的程序未能完成</source>
+        <translation>打开它的程序未能完成</translation>
+    </message>
+    <message>
+        <source>%1 意外终止</source>
+        <translation>%1 意外终止</translation>
+    </message>
+    <message>
+        <source>%1 失败（退出状态 %2）</source>
+        <translation>%1 失败（退出状态 %2）</translation>
+    </message>
+    <message>
+        <source>此项没有目标</source>
+        <translation>此项没有目标</translation>
+    </message>
+    <message>
+        <source>找不到程序“%1”</source>
+        <translation>找不到程序“%1”</translation>
+    </message>
+    <message>
+        <source>没有安装打开它的程序（xdg-open 或 gio）</source>
+        <translation>没有安装打开它的程序（xdg-open 或 gio）</translation>
+    </message>
+    <message>
+        <source>没有安装桌面的设置程序</source>
+        <translation>没有安装桌面的设置程序</translation>
+    </message>
+    <message>
+        <source>“%1”不是可以启动的桌面文件</source>
+        <translation>“%1”不是可以启动的桌面文件</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchNotice</name>
+    <message>
+        <source>无法打开“%1”：%2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>LauncherBar</name>
     <message>
         <source>启动栏</source>

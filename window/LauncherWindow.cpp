@@ -15,6 +15,7 @@
 #include "bar/PopulateBar.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
+#include "launch/OpenerWatch.h"
 #include "launch/ShellOpen.h"
 #include "launcherbar/BarPopulationTarget.h"
 #include "launcherbar/EntryIcons.h"
@@ -45,10 +46,13 @@
 namespace tavrin {
 
 LauncherWindow::LauncherWindow()
-    : ShowError(ShowErrorBox),
+    : ShowError(ShowErrorBox), ShowLaunchFailure(ShowLaunchNotice),
       autostart_(AutostartEntry::DefaultPath(),
                  AutostartCommand{QCoreApplication::applicationFilePath(), {}, QDir::currentPath()}),
-      contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>())
+      contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>()),
+      openers_(std::make_unique<OpenerWatch>([this](const QString &target, const QString &reason) {
+          ShowLaunchFailure(this, LaunchNoticeText(target, reason));
+      }))
 {
     setObjectName(QStringLiteral("LauncherWindow"));
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -622,8 +626,9 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
 {
     if (entry == nullptr)
         return;
-    // A failed launch shows nothing from the launcher.
-    ShellOpen(EntryTarget(entry->Hint), EntryParameters(entry->Hint));
+    const QString target = EntryTarget(entry->Hint);
+    if (const std::optional<QString> failure = ShellOpen(target, EntryParameters(entry->Hint), *openers_))
+        ShowLaunchFailure(this, LaunchNoticeText(target, *failure));
 }
 
 // ---- state -------------------------------------------------------------------

@@ -50,6 +50,7 @@ class ContextMenu;
 class DockController;
 class DragWatch;
 class LauncherShortcut;
+class OpenerWatch;
 class HidingStandIn;
 class StoreFileWatch;
 class TrayMenu;
@@ -137,6 +138,9 @@ public:
     void Guarded(const std::function<void()> &command);
     // How the error box is shown; tests record the messages instead.
     std::function<void(QWidget *owner, const QString &message)> ShowError;
+    // How a launch that failed is told (the launch notice); tests record
+    // the texts instead.
+    std::function<void(QWidget *owner, const QString &text)> ShowLaunchFailure;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -223,6 +227,7 @@ private:
     StoreFileWatch *storeWatch_ = nullptr;
     std::unique_ptr<ContextMenu> contextMenu_;
     std::unique_ptr<TrayMenu> tray_;
+    std::unique_ptr<OpenerWatch> openers_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
     // Tells the dock controller of drags over the window and its stand-in.

@@ -10,27 +10,42 @@ namespace tavrin {
 
 namespace {
 
-using Commands = std::vector<LaunchCommand>;
+using Decision = LaunchDecision;
+
+Decision Refuse(LaunchRefusal refusal, const QString &subject = {})
+{
+    return {{}, refusal, subject, false};
+}
+
+Decision Run(const LaunchCommand &command)
+{
+    return {{command}, LaunchRefusal::None, {}, false};
+}
+
+Decision Opener(const LaunchCommand &command)
+{
+    return {{command}, LaunchRefusal::None, {}, true};
+}
 
 // Hands a path or an address to the desktop's opener.
-Commands OpenOnDesktop(const QString &what, const LaunchEnvironment &env)
+Decision OpenOnDesktop(const QString &what, const LaunchEnvironment &env)
 {
     const QString xdgOpen = env.findExecutable(QStringLiteral("xdg-open"));
     if (!xdgOpen.isEmpty())
-        return {{xdgOpen, {what}, {}}};
+        return Opener({xdgOpen, {what}, {}});
     const QString gio = env.findExecutable(QStringLiteral("gio"));
     if (!gio.isEmpty())
-        return {{gio, {QStringLiteral("open"), what}, {}}};
-    return {};
+        return Opener({gio, {QStringLiteral("open"), what}, {}});
+    return Refuse(LaunchRefusal::NoOpener);
 }
 
 // Locations such as "trash:///" only GIO understands; without gio the
 // nearest local folder goes to the opener instead.
-Commands OpenLocation(const QString &uri, const QString &localFallback, const LaunchEnvironment &env)
+Decision OpenLocation(const QString &uri, const QString &localFallback, const LaunchEnvironment &env)
 {
     const QString gio = env.findExecutable(QStringLiteral("gio"));
     if (!gio.isEmpty())
-        return {{gio, {QStringLiteral("open"), uri}, {}}};
+        return Opener({gio, {QStringLiteral("open"), uri}, {}});
     return OpenOnDesktop(localFallback, env);
 }
 
@@ -41,18 +56,18 @@ QString ExistingFolderOr(const QString &folder, const QString &fallback, const L
     return fallback;
 }
 
-Commands RunFirstFound(const std::vector<QStringList> &candidates, const LaunchEnvironment &env)
+Decision RunFirstFound(const std::vector<QStringList> &candidates, const LaunchEnvironment &env)
 {
     for (const QStringList &candidate : candidates) {
         const QString program = env.findExecutable(candidate.first());
         if (!program.isEmpty())
-            return {{program, candidate.mid(1), {}}};
+            return Run({program, candidate.mid(1), {}});
     }
-    return {};
+    return Refuse(LaunchRefusal::NoSettingsTool);
 }
 
 // The settings tool of the running desktop first, then any that is there.
-Commands OpenSettings(const LaunchEnvironment &env)
+Decision OpenSettings(const LaunchEnvironment &env)
 {
     const QString desktop = env.currentDesktop.toUpper();
     std::vector<QStringList> tools;
@@ -76,14 +91,14 @@ Commands OpenSettings(const LaunchEnvironment &env)
 
 // The printer tool if one is installed, else the local CUPS pages, which
 // every CUPS installation serves.
-Commands OpenPrinters(const LaunchEnvironment &env)
+Decision OpenPrinters(const LaunchEnvironment &env)
 {
-    Commands commands = RunFirstFound({{QStringLiteral("system-config-printer")},
-                                       {QStringLiteral("gnome-control-center"), QStringLiteral("printers")},
-                                       {QStringLiteral("kcmshell5"), QStringLiteral("kcm_printer_manager")}},
-                                      env);
-    if (!commands.empty())
-        return commands;
+    Decision tool = RunFirstFound({{QStringLiteral("system-config-printer")},
+                                   {QStringLiteral("gnome-control-center"), QStringLiteral("printers")},
+                                   {QStringLiteral("kcmshell5"), QStringLiteral("kcm_printer_manager")}},
+                                  env);
+    if (!tool.commands.empty())
+        return tool;
     return OpenOnDesktop(QStringLiteral("http://localhost:631/printers/"), env);
 }
 
@@ -95,7 +110,7 @@ Commands OpenPrinters(const LaunchEnvironment &env)
 //   printers     the printer settings tool, else the CUPS web pages;
 //   control panel the desktop's settings tool; nothing when none exists;
 //   any other    the home folder.
-Commands SpecialFolderCommands(int picture, const LaunchEnvironment &env)
+Decision SpecialFolderCommands(int picture, const LaunchEnvironment &env)
 {
     const QString &home = env.homeDirectory;
     switch (picture) {
@@ -136,30 +151,32 @@ QString FindProgram(const QString &program, const LaunchEnvironment &env)
 // Type=Application runs its Exec line (in x-terminal-emulator when it asks
 // for a terminal and one exists, else directly); Type=Link opens its URL;
 // other types start nothing. The entry's Path becomes the working directory.
-Commands RunDesktopEntry(const QString &path, const QString &parameters, const LaunchEnvironment &env)
+Decision RunDesktopEntry(const QString &path, const QString &parameters, const LaunchEnvironment &env)
 {
     const std::optional<DesktopEntry> entry = env.readDesktopEntry(path);
-    if (!entry)
-        return {};
+    if (!entry || (entry->type == u"Link" && entry->url.isEmpty()))
+        return Refuse(LaunchRefusal::UnusableDesktopEntry, path);
     if (entry->type == u"Link")
-        return entry->url.isEmpty() ? Commands{} : OpenOnDesktop(entry->url, env);
+        return OpenOnDesktop(entry->url, env);
     if (entry->type != u"Application")
-        return {};
+        return Refuse(LaunchRefusal::UnusableDesktopEntry, path);
     if (!entry->tryExec.isEmpty() && FindProgram(entry->tryExec, env).isEmpty())
-        return {};
+        return Refuse(LaunchRefusal::ProgramNotFound, entry->tryExec);
 
     const QString terminal = entry->terminal ? env.findExecutable(QStringLiteral("x-terminal-emulator")) : QString();
-    Commands commands;
+    Decision decision;
     for (const QStringList &line : ExpandExec(*entry, SplitShellWords(parameters), path)) {
         const QString program = FindProgram(line.first(), env);
         if (program.isEmpty())
-            return {};
+            return Refuse(LaunchRefusal::ProgramNotFound, line.first());
         LaunchCommand command{program, line.mid(1), entry->path};
         if (!terminal.isEmpty())
             command = {terminal, QStringList{QStringLiteral("-e"), program} + line.mid(1), entry->path};
-        commands.push_back(command);
+        decision.commands.push_back(command);
     }
-    return commands;
+    if (decision.commands.empty())
+        return Refuse(LaunchRefusal::UnusableDesktopEntry, path);
+    return decision;
 }
 
 bool HasUrlScheme(const QString &target)
@@ -170,11 +187,10 @@ bool HasUrlScheme(const QString &target)
 
 } // namespace
 
-std::vector<LaunchCommand> PlanLaunch(const QString &target, const QString &parameters,
-                                      const LaunchEnvironment &environment)
+LaunchDecision DecideLaunch(const QString &target, const QString &parameters, const LaunchEnvironment &environment)
 {
     if (target.isEmpty())
-        return {};
+        return Refuse(LaunchRefusal::NoTarget);
     const std::optional<int> picture = ClassifyTarget(target);
     if (picture == StockWeb) {
         const bool bareHost = StartsWithAsciiNoCase(target, QStringLiteral("www."));
@@ -191,7 +207,7 @@ std::vector<LaunchCommand> PlanLaunch(const QString &target, const QString &para
         if (path.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive))
             return RunDesktopEntry(path, parameters, environment);
         if (kind == PathKind::Executable)
-            return {{path, SplitShellWords(parameters), {}}};
+            return Run({path, SplitShellWords(parameters), {}});
         return OpenOnDesktop(path, environment);
     }
 
@@ -200,9 +216,15 @@ std::vector<LaunchCommand> PlanLaunch(const QString &target, const QString &para
     if (!target.contains(u'/')) {
         const QString program = environment.findExecutable(target);
         if (!program.isEmpty())
-            return {{program, SplitShellWords(parameters), {}}};
+            return Run({program, SplitShellWords(parameters), {}});
     }
-    return {};
+    return Refuse(LaunchRefusal::TargetMissing, path);
+}
+
+std::vector<LaunchCommand> PlanLaunch(const QString &target, const QString &parameters,
+                                      const LaunchEnvironment &environment)
+{
+    return DecideLaunch(target, parameters, environment).commands;
 }
 
 } // namespace tavrin

@@ -43,6 +43,27 @@ struct LaunchCommand {
     bool operator==(const LaunchCommand &) const = default;
 };
 
+// Why nothing can be started for a target.
+enum class LaunchRefusal {
+    None,
+    NoTarget,             // the target is empty
+    TargetMissing,        // subject: the path that does not exist
+    ProgramNotFound,      // subject: the program's name or path
+    NoOpener,             // neither xdg-open nor gio is installed
+    NoSettingsTool,       // no settings tool of any desktop is installed
+    UnusableDesktopEntry, // subject: the desktop file that cannot be run
+};
+
+struct LaunchDecision {
+    std::vector<LaunchCommand> commands; // empty when refused
+    LaunchRefusal refusal = LaunchRefusal::None;
+    QString subject;
+    bool viaOpener = false; // the commands hand the target to xdg-open or gio
+};
+
+// What PlanLaunch decides, and why nothing, when nothing can be started.
+LaunchDecision DecideLaunch(const QString &target, const QString &parameters, const LaunchEnvironment &environment);
+
 // The commands to start for the target and its parameters; empty when
 // nothing can be started (empty or missing target, no tool to open it).
 // The order of the checks:

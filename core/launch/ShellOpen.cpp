@@ -1,9 +1,16 @@
 #include "launch/ShellOpen.h"
 
+#include "launch/OpenerWatch.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace tavrin {
 
@@ -21,7 +28,7 @@ PathKind KindOfPath(const QString &path)
     return PathKind::File;
 }
 
-bool StartDetached(const LaunchCommand &command)
+std::optional<QString> StartDetached(const LaunchCommand &command)
 {
     QProcess process;
     process.setProgram(command.program);
@@ -29,7 +36,19 @@ bool StartDetached(const LaunchCommand &command)
     if (!command.workingDirectory.isEmpty())
         process.setWorkingDirectory(command.workingDirectory);
     process.setStandardInputFile(QProcess::nullDevice());
-    return process.startDetached();
+    if (process.startDetached())
+        return std::nullopt;
+    return StartFailureReason(process.errorString());
+}
+
+// The system's word for a path that cannot be reached: ENOENT for a file
+// that is gone, ENOTDIR, EACCES for a folder on the way the user may not
+// enter.
+QString WhyUnreachable(const QString &path)
+{
+    struct stat status {};
+    const int error = ::stat(QFile::encodeName(path).constData(), &status) == 0 ? ENOENT : errno;
+    return qt_error_string(error);
 }
 
 } // namespace
@@ -49,16 +68,39 @@ LaunchEnvironment SystemLaunchEnvironment()
     return environment;
 }
 
-bool ShellOpen(const QString &target, const QString &parameters)
+QString RefusalReason(const LaunchDecision &decision)
+{
+    switch (decision.refusal) {
+    case LaunchRefusal::None: break;
+    case LaunchRefusal::NoTarget: return QCoreApplication::translate("Launch", "此项没有目标");
+    case LaunchRefusal::TargetMissing: return WhyUnreachable(decision.subject);
+    case LaunchRefusal::ProgramNotFound:
+        return QCoreApplication::translate("Launch", "找不到程序“%1”").arg(decision.subject);
+    case LaunchRefusal::NoOpener:
+        return QCoreApplication::translate("Launch", "没有安装打开它的程序（xdg-open 或 gio）");
+    case LaunchRefusal::NoSettingsTool: return QCoreApplication::translate("Launch", "没有安装桌面的设置程序");
+    case LaunchRefusal::UnusableDesktopEntry:
+        return QCoreApplication::translate("Launch", "“%1”不是可以启动的桌面文件").arg(decision.subject);
+    }
+    return {};
+}
+
+std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers)
 {
     try {
-        const std::vector<LaunchCommand> commands = PlanLaunch(target, parameters, SystemLaunchEnvironment());
-        bool allStarted = !commands.empty();
-        for (const LaunchCommand &command : commands)
-            allStarted = StartDetached(command) && allStarted;
-        return allStarted;
-    } catch (...) {
-        return false;
+        const LaunchDecision decision = DecideLaunch(target, parameters, SystemLaunchEnvironment());
+        if (decision.commands.empty())
+            return RefusalReason(decision);
+        std::optional<QString> firstFailure;
+        for (const LaunchCommand &command : decision.commands) {
+            std::optional<QString> failure =
+                decision.viaOpener ? openers.Start(target, command) : StartDetached(command);
+            if (failure && !firstFailure)
+                firstFailure = std::move(failure);
+        }
+        return firstFailure;
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
     }
 }
 

@@ -8,18 +8,28 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tavrin {
+
+class OpenerWatch;
 
 // The launch environment of this process: PATH lookups, the file system,
 // the current and home directories and the user's XDG folders.
 LaunchEnvironment SystemLaunchEnvironment();
 
-// Starts what PlanLaunch decides for the target, detached: the started
-// program is not a child of the launcher, is never waited for, survives the
-// launcher, inherits its current directory (unless a desktop entry names
-// one) and reads its standard input from /dev/null. Returns true when
-// something was planned and every command started; false otherwise. Never
-// throws and shows nothing.
-bool ShellOpen(const QString &target, const QString &parameters);
+// Why the decision starts nothing, in the user's language: the system's
+// text for a path that cannot be reached (errno), else what is missing.
+QString RefusalReason(const LaunchDecision &decision);
+
+// Starts what DecideLaunch decides for the target. A program is started
+// detached: it is not a child of the launcher, is never waited for,
+// survives the launcher, inherits its current directory (unless a desktop
+// entry names one) and reads its standard input from /dev/null. Documents,
+// folders and addresses go to the desktop's opener through `openers`, which
+// reports the opener's own failure later. Returns nothing when every
+// command started, else why not (the first failure). Never throws and
+// shows nothing.
+std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers);
 
 } // namespace tavrin

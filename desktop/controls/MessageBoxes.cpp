@@ -4,6 +4,7 @@
 #include "x11/X11Desktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -84,6 +85,32 @@ std::unique_ptr<QMessageBox> MakeNoticeBox(const QString &text, const QString &c
 void ShowNotice(const QString &text, const QString &caption)
 {
     ExecAndDispose(MakeNoticeBox(text, caption));
+}
+
+QString LaunchNoticeText(const QString &target, const QString &reason)
+{
+    if (target.isEmpty())
+        return reason;
+    return QCoreApplication::translate("LaunchNotice", "无法打开“%1”：%2").arg(target, reason);
+}
+
+std::unique_ptr<QMessageBox> MakeLaunchNotice(QWidget *owner, const QString &text)
+{
+    auto box = MakeBox(owner, QMessageBox::Warning, text, kErrorBoxCaption, kLaunchNoticeObjectName);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose, true);
+    return box;
+}
+
+void ShowLaunchNotice(QWidget *owner, const QString &text)
+{
+    QWidget *ownerWindow = owner != nullptr ? owner->window() : nullptr;
+    if (ownerWindow != nullptr) {
+        for (QMessageBox *earlier :
+             ownerWindow->findChildren<QMessageBox *>(kLaunchNoticeObjectName, Qt::FindDirectChildrenOnly))
+            earlier->close();
+    }
+    MakeLaunchNotice(owner, text).release()->show();
 }
 
 } // namespace tavrin

@@ -18,6 +18,7 @@ inline const QString kErrorBoxCaption = QStringLiteral("Tavrin");
 // Object names of the boxes, for finding them in a running program.
 inline const QString kErrorBoxObjectName = QStringLiteral("ErrorBox");
 inline const QString kNoticeBoxObjectName = QStringLiteral("NoticeBox");
+inline const QString kLaunchNoticeObjectName = QStringLiteral("LaunchNotice");
 
 // The text of the error box: the message, with "." appended when the
 // message is not empty and its last character's code lies above that of
@@ -41,5 +42,17 @@ std::unique_ptr<QMessageBox> MakeNoticeBox(const QString &text, const QString &c
 
 // Shows the notice box and returns when the user has dismissed it.
 void ShowNotice(const QString &text, const QString &caption);
+
+// The text of the launch notice: the target and why it did not open.
+QString LaunchNoticeText(const QString &target, const QString &reason);
+
+// The launch notice, built but not shown: the text, caption "Tavrin", the
+// warning icon, a single OK button, above the owner's window like the
+// error box but not modal: the owner stays usable.
+std::unique_ptr<QMessageBox> MakeLaunchNotice(QWidget *owner, const QString &text);
+
+// Shows the launch notice and returns at once. A launch notice of the same
+// owner that is still open gives way to it: one notice, the latest.
+void ShowLaunchNotice(QWidget *owner, const QString &text);
 
 } // namespace tavrin

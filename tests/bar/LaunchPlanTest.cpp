@@ -194,5 +194,48 @@ TEST(LaunchPlanSystemTest, PrefersTheSettingsToolOfTheRunningDesktop)
               (std::vector<LaunchCommand>{{"/usr/bin/xfce4-settings-manager", {}, {}}}));
 }
 
+// What is missing when nothing can be started, for the launch notice.
+TEST(LaunchPlanSystemTest, SaysWhatIsMissingWhenNothingCanStart)
+{
+    FakeSystem system = TypicalSystem();
+    system.paths.insert(QStringLiteral("/apps/broken.desktop"), PathKind::File);
+    system.desktopFiles.insert(QStringLiteral("/apps/broken.desktop"),
+                               QStringLiteral("[Desktop Entry]\nType=Application\nExec=bin/gone %f\n"));
+    system.paths.insert(QStringLiteral("/apps/nolink.desktop"), PathKind::File);
+    system.desktopFiles.insert(QStringLiteral("/apps/nolink.desktop"), QStringLiteral("[Desktop Entry]\nType=Link\n"));
+    system.paths.insert(QStringLiteral("/apps/unreadable.desktop"), PathKind::File);
+    const struct {
+        const char *target;
+        LaunchRefusal refusal;
+        const char *subject;
+    } cases[] = {
+        {"", LaunchRefusal::NoTarget, ""},
+        {"/no/such/file", LaunchRefusal::TargetMissing, "/no/such/file"},
+        {"gone dir/", LaunchRefusal::TargetMissing, "/work dir/gone dir/"},
+        {"no-such-program", LaunchRefusal::TargetMissing, "/work dir/no-such-program"},
+        {"/apps/gone.desktop", LaunchRefusal::ProgramNotFound, "gone"},
+        {"/apps/broken.desktop", LaunchRefusal::ProgramNotFound, "bin/gone"},
+        {"/apps/dir.desktop", LaunchRefusal::UnusableDesktopEntry, "/apps/dir.desktop"},
+        {"/apps/nolink.desktop", LaunchRefusal::UnusableDesktopEntry, "/apps/nolink.desktop"},
+        {"/apps/unreadable.desktop", LaunchRefusal::UnusableDesktopEntry, "/apps/unreadable.desktop"},
+    };
+    for (const auto &c : cases) {
+        const LaunchDecision decision = DecideLaunch(QString::fromUtf8(c.target), {}, system.Environment());
+        EXPECT_TRUE(decision.commands.empty()) << c.target;
+        EXPECT_EQ(decision.refusal, c.refusal) << c.target;
+        EXPECT_EQ(decision.subject, QString::fromUtf8(c.subject)) << c.target;
+    }
+
+    // Openers are named as such; programs are not.
+    EXPECT_TRUE(DecideLaunch(QStringLiteral("/home/u"), {}, system.Environment()).viaOpener);
+    EXPECT_FALSE(DecideLaunch(QStringLiteral("/usr/bin/xterm"), {}, system.Environment()).viaOpener);
+
+    system.onPath = {QStringLiteral("editor")};
+    EXPECT_EQ(DecideLaunch(QStringLiteral("/home/u"), {}, system.Environment()).refusal, LaunchRefusal::NoOpener);
+    EXPECT_EQ(
+        DecideLaunch(QStringLiteral("::{21EC2020-3AEA-1069-A2DD-08002B30309D}"), {}, system.Environment()).refusal,
+        LaunchRefusal::NoSettingsTool);
+}
+
 } // namespace
 } // namespace tavrin

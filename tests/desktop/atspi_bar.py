@@ -8,6 +8,9 @@
                                launcher to FILE, one per line:
                                  <event type> <detail1> <role> <name>
                                until killed; writes "ready" first.
+  atspi_bar.py press NAME      presses the entry named NAME of the open
+                               category through its "press" action, as a
+                               screen reader's user would.
 """
 import sys
 
@@ -79,11 +82,30 @@ def listen(path):
     pyatspi.Registry.start()
 
 
+def press(name):
+    bar = find_bar(launcher())
+    if bar is None:
+        return 1
+    for c in range(bar.childCount):
+        category = bar.getChildAtIndex(c)
+        for e in range(category.childCount):
+            entry = category.getChildAtIndex(e)
+            if entry.name == name:
+                action = entry.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i).lower() == "press":
+                        action.doAction(i)
+                        return 0
+    return 1
+
+
 def main():
     if len(sys.argv) >= 2 and sys.argv[1] == "tree":
         return tree()
     if len(sys.argv) >= 3 and sys.argv[1] == "listen":
         return listen(sys.argv[2])
+    if len(sys.argv) >= 3 and sys.argv[1] == "press":
+        return press(sys.argv[2])
     print(__doc__, file=sys.stderr)
     return 2
 
