@@ -9,6 +9,8 @@
 #   memory       bench/memory_bench.sh    hide/show cycles, categories
 #   docking      bench/dock_bench.sh      hide and show delays
 #   opening      bench/category_open_bench.sh  250 entries against 5
+#   launching    bench/launch_bench.sh    click to exec, against a start by
+#                the shell (and TAVRIN_BEFORE, another build, when set)
 #
 # The build directory is configured (RelWithDebInfo) and the targets the
 # benchmarks need are built when missing. Run as root, tint2 and plank are
@@ -17,11 +19,12 @@
 #
 # usage: bench/all.sh BUILD_DIR
 # Counts (defaults in brackets): STARTUP_RUNS [15], IDLE_SECONDS [60],
-# CYCLES [1000], ROUNDS [10], DOCK_TRIALS [30], OPEN_TRIALS [15].
+# CYCLES [1000], ROUNDS [10], DOCK_TRIALS [30], OPEN_TRIALS [15],
+# LAUNCH_TRIALS [20].
 set -u
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${1:?usage: all.sh BUILD_DIR}
-TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench)
+TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench exec_stamp)
 
 missing=()
 for target in "${TARGETS[@]}"; do
@@ -67,6 +70,7 @@ run idle "$SOURCE_DIR/bench/idle_bench.sh" "$BUILD_DIR" "${IDLE_SECONDS:-60}"
 run memory "$SOURCE_DIR/bench/memory_bench.sh" "$BUILD_DIR" "${CYCLES:-1000}" "${ROUNDS:-10}"
 run docking "$SOURCE_DIR/bench/dock_bench.sh" "$BUILD_DIR" "${DOCK_TRIALS:-30}"
 run opening "$SOURCE_DIR/bench/category_open_bench.sh" "$BUILD_DIR" "${OPEN_TRIALS:-15}"
+run launching "$SOURCE_DIR/bench/launch_bench.sh" "$BUILD_DIR" "${LAUNCH_TRIALS:-20}"
 
 # ---- summary -------------------------------------------------------------------
 # column FILE ROW_START COLUMN: a field of the row that starts with ROW_START.
@@ -101,4 +105,6 @@ frames() { grep "^$1" "$out/opening" 2>/dev/null | awk '{for (i = 1; i <= NF; i+
 aim "opening 250 entries, first time" "$(frames '250 entries, first')" "<= 1 frame"
 aim "opening 250 entries, median after" "$(frames '250 entries, median')" "<= 1 frame"
 aim "opening 5 entries, first time (reference)" "$(frames '5 entries, first')" ""
+aim "click to exec, median" "$(grep '^  tavrin ' "$out/launching" 2>/dev/null | awk '{print $2 " ms"}')" \
+    "(the shell's own start: $(grep '^  shell' "$out/launching" 2>/dev/null | awk '{print $3 " ms"}'))"
 exit $status

@@ -11,6 +11,8 @@
   atspi_bar.py press NAME      presses the entry named NAME of the open
                                category through its "press" action, as a
                                screen reader's user would.
+  atspi_bar.py where NAME      "x y width height" of that entry on the
+                               screen.
 """
 import sys
 
@@ -82,21 +84,38 @@ def listen(path):
     pyatspi.Registry.start()
 
 
-def press(name):
+def find_entry(name):
     bar = find_bar(launcher())
     if bar is None:
-        return 1
+        return None
     for c in range(bar.childCount):
         category = bar.getChildAtIndex(c)
         for e in range(category.childCount):
             entry = category.getChildAtIndex(e)
             if entry.name == name:
-                action = entry.queryAction()
-                for i in range(action.nActions):
-                    if action.getName(i).lower() == "press":
-                        action.doAction(i)
-                        return 0
+                return entry
+    return None
+
+
+def press(name):
+    entry = find_entry(name)
+    if entry is None:
+        return 1
+    action = entry.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            return 0
     return 1
+
+
+def where(name):
+    entry = find_entry(name)
+    if entry is None:
+        return 1
+    box = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(f"{box.x} {box.y} {box.width} {box.height}")
+    return 0
 
 
 def main():
@@ -106,6 +125,8 @@ def main():
         return listen(sys.argv[2])
     if len(sys.argv) >= 3 and sys.argv[1] == "press":
         return press(sys.argv[2])
+    if len(sys.argv) >= 3 and sys.argv[1] == "where":
+        return where(sys.argv[2])
     print(__doc__, file=sys.stderr)
     return 2
 
