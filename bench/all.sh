@@ -24,7 +24,7 @@
 set -u
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${1:?usage: all.sh BUILD_DIR}
-TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench exec_stamp)
+TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench exec_stamp notice_probe)
 
 missing=()
 for target in "${TARGETS[@]}"; do
