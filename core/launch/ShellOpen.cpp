@@ -21,10 +21,11 @@ PathKind KindOfPath(const QString &path)
     return PathKind::File;
 }
 
-bool StartDetached(const LaunchCommand &command)
+bool StartDetached(const LaunchCommand &command, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProgram(command.program);
+    process.setProcessEnvironment(environment);
     process.setArguments(command.arguments);
     if (!command.workingDirectory.isEmpty())
         process.setWorkingDirectory(command.workingDirectory);
@@ -49,13 +50,13 @@ LaunchEnvironment SystemLaunchEnvironment()
     return environment;
 }
 
-bool ShellOpen(const QString &target, const QString &parameters)
+bool ShellOpen(const QString &target, const QString &parameters, const QProcessEnvironment &environment)
 {
     try {
         const std::vector<LaunchCommand> commands = PlanLaunch(target, parameters, SystemLaunchEnvironment());
         bool allStarted = !commands.empty();
         for (const LaunchCommand &command : commands)
-            allStarted = StartDetached(command) && allStarted;
+            allStarted = StartDetached(command, environment) && allStarted;
         return allStarted;
     } catch (...) {
         return false;

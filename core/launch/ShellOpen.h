@@ -6,6 +6,7 @@
 
 #include "bar/LaunchPlan.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace tavrin {
@@ -17,9 +18,11 @@ LaunchEnvironment SystemLaunchEnvironment();
 // Starts what PlanLaunch decides for the target, detached: the started
 // program is not a child of the launcher, is never waited for, survives the
 // launcher, inherits its current directory (unless a desktop entry names
-// one) and reads its standard input from /dev/null. Returns true when
+// one) and reads its standard input from /dev/null. Every command gets
+// `environment` (by default the launcher's own). Returns true when
 // something was planned and every command started; false otherwise. Never
 // throws and shows nothing.
-bool ShellOpen(const QString &target, const QString &parameters);
+bool ShellOpen(const QString &target, const QString &parameters,
+               const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent));
 
 } // namespace tavrin
