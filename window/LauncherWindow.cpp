@@ -5,6 +5,7 @@
 #include "DefaultLook.h"
 #include "DockController.h"
 #include "DragWatch.h"
+#include "EntryLauncher.h"
 #include "LauncherShortcut.h"
 #include "HidingStandIn.h"
 #include "StoreFileWatch.h"
@@ -15,7 +16,6 @@
 #include "bar/PopulateBar.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
-#include "launch/ShellOpen.h"
 #include "launcherbar/BarPopulationTarget.h"
 #include "launcherbar/EntryIcons.h"
 #include "launcherbar/LauncherBar.h"
@@ -27,6 +27,7 @@
 #include "wayland/LayerWindow.h"
 #include "x11/WindowPlacement.h"
 #include "x11/X11Desktop.h"
+#include "x11/X11LaunchFeedback.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,8 @@ LauncherWindow::LauncherWindow()
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
     shortcut_ = std::make_unique<LauncherShortcut>([this] { Guarded([this] { ToggleView(); }); });
+    launcher_ =
+        std::make_unique<EntryLauncher>(x11::MakeLaunchFeedback(), [this](bool busy) { frame_->ShowBusyCursor(busy); });
     WireParts();
     frame_->ApplyDefaultLook();
     frame_->LayOut();
@@ -622,8 +625,7 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
 {
     if (entry == nullptr)
         return;
-    // A failed launch shows nothing from the launcher.
-    ShellOpen(EntryTarget(entry->Hint), EntryParameters(entry->Hint));
+    launcher_->Launch(EntryTarget(entry->Hint), EntryParameters(entry->Hint), entry->Caption);
 }
 
 // ---- state -------------------------------------------------------------------

@@ -49,6 +49,7 @@ class BarEntry;
 class ContextMenu;
 class DockController;
 class DragWatch;
+class EntryLauncher;
 class LauncherShortcut;
 class HidingStandIn;
 class StoreFileWatch;
@@ -131,6 +132,7 @@ public:
     const TrayMenu &Tray() const { return *tray_; }
     const DockController &Dock() const { return *dock_; }
     BarEditor &Editor() { return *editor_; }
+    EntryLauncher &Launcher() { return *launcher_; }
 
     // Runs a command inside the error box guard: whatever escapes it is
     // shown in the error box, and the program carries on.
@@ -233,6 +235,8 @@ private:
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
     std::unique_ptr<LauncherShortcut> shortcut_;
+    // Opens the clicked entries, with the desktop's start-up feedback.
+    std::unique_ptr<EntryLauncher> launcher_;
     // Where ShowFromTray last brought the window from, for ToggleView's way
     // back.
     ViewOrigin viewOrigin_ = ViewOrigin::View;
