@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Start-up feedback of a click on an entry, on the X11 test desktop, read
 # as a window manager reads it: startup_watch (built here) prints every
-# startup notification message sent to the root window, cursor_probe the
-# pointer's picture. The launcher wears 春草绿, whose own cursor comes back
-# after the busy pointer.
+# startup notification message sent to the root window with the client
+# that sent it, cursor_probe the pointer's picture. The launcher wears
+# 春草绿, whose own cursor comes back after the busy pointer. Every message
+# looked for must come from the launcher: openbox and xfwm4 end a launch
+# themselves when its window maps, so the test runs under IceWM, which
+# takes no part (see tests/e2e/CMakeLists.txt).
 #  a. An entry whose program writes its environment and ends without a
 #     window: the "new:" message names the launch (ID, NAME, SCREEN, BIN,
 #     DESKTOP, TIMESTAMP, the ID ending in _TIME and the timestamp); the
@@ -64,8 +67,6 @@ sqlite3 "$folder/data.db" "
     insert into 软件 values(1, '环境记录', '$folder/env.sh', '', '常用', 1);
     insert into 软件 values(2, '慢窗口', '$folder/window.sh', '', '常用', 2);
     insert into 软件 values(3, '类窗口', '$folder/classwin.desktop', '', '常用', 3);"
-bar_layout "$SKINS_LEFT" "$SKINS_TOP" "$SKINS_H" 1
-entry_x=$((ROW_LEFT + 60))
 entry_y() { echo $(($(row_top 0 "$1") + 15)); }
 
 # ---- what the desktop sees ---------------------------------------------------
@@ -73,12 +74,20 @@ messages="$DESKTOP_DIR/messages.txt"
 : >"$messages"
 "$watcher" >"$messages" &
 desktop_track $!
-desktop_wait_until 10 grep -qx ready "$messages" || desktop_fail "startup_watch did not start"
+desktop_wait_until 10 grep -q '^ready ' "$messages" || desktop_fail "startup_watch did not start"
+id_mask=$((0x$(sed -n 's/^ready //p' "$messages")))
 
-# new_message ID: the "new:" line of the launch.
-new_message() { grep -F "new: ID=$1 " "$messages" | head -n1; }
+# The launcher's messages: those of its client (the resource id base of
+# its window $SKINS_ID), without that prefix.
+launcher_messages() {
+    local base
+    base=$(printf '%08x' $((SKINS_ID & ~id_mask)))
+    sed -n "s/^$base //p" "$messages"
+}
+# new_message ID: the launcher's "new:" message of the launch.
+new_message() { launcher_messages | grep -F "new: ID=$1 " | head -n1; }
 has_new() { [[ -n $(new_message "$1") ]]; }
-has_remove() { grep -Fxq "remove: ID=$1" "$messages"; }
+has_remove() { launcher_messages | grep -Fxq "remove: ID=$1"; }
 # startup_id_of FILE: DESKTOP_STARTUP_ID in an environment the program wrote.
 startup_id_of() { sed -n 's/^DESKTOP_STARTUP_ID=//p' "$1"; }
 
@@ -114,12 +123,19 @@ click_entry() {
     [[ -n $busy ]] || busy=$("$probe")
 }
 
+# start_launcher: runs the launcher on the folder; sets SKINS_ID, its window,
+# and the place of the bar's entries.
 start_launcher() {
-    skins_start "$folder"
-    desktop_wait_until 10 is_skin_cursor_anywhere || desktop_fail "the skin's cursor did not come"
+    local x y h
+    run_tavrin "$folder"
+    SKINS_ID=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "the launcher did not map"; }
+    read -r x y _ h < <(win_geometry "$SKINS_ID")
+    bar_layout "$x" "$y" "$h" 1
+    entry_x=$((ROW_LEFT + 60))
+    desktop_wait_until 10 is_skin_cursor_at $((x + 90)) $((y + 400)) || desktop_fail "the skin's cursor did not come"
 }
-is_skin_cursor_anywhere() {
-    move_pointer $((SKINS_LEFT + 90)) $((SKINS_TOP + 400))
+is_skin_cursor_at() {
+    move_pointer "$1" "$2"
     is_skin_cursor
 }
 
@@ -179,7 +195,8 @@ touch "$DESKTOP_DIR/go-c"
 desktop_wait_until 10 test -s "$DESKTOP_DIR/mapped-c" || desktop_fail "the class window did not map"
 desktop_wait_until 30 has_remove "$id" || desktop_fail "no remove: once the window of the class mapped: $(cat "$messages")"
 
-# Every message the launcher sent, read back whole.
-[[ $(grep -c '^new: ' "$messages") == 3 && $(grep -c '^remove: ' "$messages") == 3 ]] ||
+# Every message sent, read back whole: the launchers' (the first launcher's
+# two of a., then those of the second), and no other.
+[[ $(grep -c ' new: ' "$messages") == 3 && $(grep -c ' remove: ' "$messages") == 3 ]] ||
     desktop_fail "expected three new: and three remove: messages: $(cat "$messages")"
 echo "launch_feedback: ok"

@@ -1,12 +1,13 @@
 /* Listens on the root window for startup notification messages, as a
  * window manager or a panel does, and prints each whole message on a line
- * of its own as it arrives:
- *   new: ID=... NAME=... SCREEN=0 BIN=... TIMESTAMP=...
- *   remove: ID=...
+ * of its own as it arrives, after the resource id base of the client that
+ * sent it (its window's id without the bits of the resource id mask):
+ *   00600000 new: ID=... NAME=... SCREEN=0 BIN=... TIMESTAMP=...
+ *   00600000 remove: ID=...
  * The pieces (client messages of format 8, 20 bytes each, the first of
  * type _NET_STARTUP_INFO_BEGIN, the rest _NET_STARTUP_INFO) are joined by
- * the window they name until the zero byte. Prints "ready" first, once the
- * X server has taken the event mask.
+ * the window they name until the zero byte. Prints "ready" and the
+ * resource id mask first, once the X server has taken the event mask.
  * Build: cc -o startup_watch startup_watch.c -lxcb
  */
 #include <xcb/xcb.h>
@@ -72,7 +73,8 @@ int main(void)
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL));
-    printf("ready\n");
+    const uint32_t idMask = xcb_get_setup(connection)->resource_id_mask;
+    printf("ready %08x\n", idMask);
     fflush(stdout);
 
     xcb_generic_event_t *event;
@@ -85,7 +87,7 @@ int main(void)
                     const char byte = (char)message->data.data8[i];
                     if (byte == '\0') {
                         text->bytes[text->length] = '\0';
-                        printf("%s\n", text->bytes);
+                        printf("%08x %s\n", message->window & ~idMask, text->bytes);
                         fflush(stdout);
                         text->window = XCB_WINDOW_NONE;
                         break;
