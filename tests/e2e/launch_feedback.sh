@@ -75,7 +75,8 @@ messages="$DESKTOP_DIR/messages.txt"
 "$watcher" >"$messages" &
 desktop_track $!
 desktop_wait_until 10 grep -q '^ready ' "$messages" || desktop_fail "startup_watch did not start"
-id_mask=$((0x$(sed -n 's/^ready //p' "$messages")))
+read -r _ id_mask server_time < <(grep '^ready ' "$messages")
+id_mask=$((0x$id_mask))
 
 # The launcher's messages: those of its client (the resource id base of
 # its window $SKINS_ID), without that prefix.
@@ -120,7 +121,7 @@ click_entry() {
     click 1
     desktop_wait_until 5 is_busy_cursor ||
         desktop_fail "no busy pointer over the launcher after a click on entry $1: $("$probe") (skin $skin_frame, desktop $desktop_cursor)"
-    [[ -n $busy ]] || busy=$("$probe")
+    [[ -n $busy ]] || { busy=$("$probe"); desktop_log "busy pointer: $busy (skin $skin_frame, desktop $desktop_cursor)"; }
 }
 
 # start_launcher: runs the launcher on the folder; sets SKINS_ID, its window,
@@ -156,8 +157,11 @@ for field in "NAME=环境记录" "SCREEN=0" "BIN=env.sh" "DESKTOP=0"; do
     [[ " $new " == *" $field "* ]] || desktop_fail "the new: message has no $field: $new"
 done
 timestamp=$(sed -nE 's/.* TIMESTAMP=([0-9]+)( .*|$)/\1/p' <<<"$new")
-[[ -n $timestamp && $timestamp != 0 && $id == *_TIME"$timestamp" ]] ||
-    desktop_fail "TIMESTAMP '$timestamp' is not the id's time ($id)"
+[[ -n $timestamp && $id == *_TIME"$timestamp" ]] || desktop_fail "TIMESTAMP '$timestamp' is not the id's time ($id)"
+# The X server's time of the click: after the watcher's start, in the
+# server's milliseconds.
+((timestamp > server_time && timestamp < server_time + 600000)) ||
+    desktop_fail "TIMESTAMP $timestamp is no X server time after $server_time"
 # The busy pointer gives way to the skin's cursor after 5 s, while the
 # launch stays pending until the 15 s timeout.
 desktop_wait_until 10 is_skin_cursor || desktop_fail "the busy pointer stayed: $("$probe")"

@@ -6,8 +6,9 @@
  *   00600000 remove: ID=...
  * The pieces (client messages of format 8, 20 bytes each, the first of
  * type _NET_STARTUP_INFO_BEGIN, the rest _NET_STARTUP_INFO) are joined by
- * the window they name until the zero byte. Prints "ready" and the
- * resource id mask first, once the X server has taken the event mask.
+ * the window they name until the zero byte. Prints "ready", the resource
+ * id mask and the X server's time first, once the X server has taken the
+ * event mask (the time read off a property change of its own on the root).
  * Build: cc -o startup_watch startup_watch.c -lxcb
  */
 #include <xcb/xcb.h>
@@ -72,12 +73,21 @@ int main(void)
 
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL));
+    const xcb_atom_t clock = Intern(connection, "_TAVRIN_TEST_CLOCK");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, clock, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
+    xcb_generic_event_t *event;
+    uint32_t now = 0;
+    while (now == 0 && (event = xcb_wait_for_event(connection)) != NULL) {
+        const xcb_property_notify_event_t *property = (const xcb_property_notify_event_t *)event;
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && property->atom == clock)
+            now = property->time;
+        free(event);
+    }
     const uint32_t idMask = xcb_get_setup(connection)->resource_id_mask;
-    printf("ready %08x\n", idMask);
+    printf("ready %08x %u\n", idMask, now);
     fflush(stdout);
 
-    xcb_generic_event_t *event;
     while ((event = xcb_wait_for_event(connection)) != NULL) {
         if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
             const xcb_client_message_event_t *message = (const xcb_client_message_event_t *)event;

@@ -45,16 +45,16 @@ QString WriteIdRecorder(const QString &name, const QString &record)
     return QDir::current().filePath(name);
 }
 
-QString WaitForRecord(const QString &record)
+std::string WaitForRecord(const QString &record)
 {
     QDeadlineTimer deadline(30000);
     while (!QFile::exists(record) && !deadline.hasExpired())
         QThread::msleep(20);
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(not started)");
+        return "(not started)";
     QFile::remove(record);
-    return QString::fromUtf8(file.readAll()).trimmed();
+    return file.readAll().trimmed().toStdString();
 }
 
 void WriteDesktopEntry(const QString &name, const QString &body)
@@ -86,7 +86,7 @@ TEST(EntryLauncher, TheStartedProgramGetsTheIdOfTheLaunchItWasAnnouncedWith)
     EntryLauncher launcher(std::unique_ptr<LaunchFeedback>(feedback), [&](bool b) { busy.push_back(b); });
 
     launcher.Launch(QStringLiteral("record id.sh"), QString(), QStringLiteral(" Recorder "));
-    EXPECT_EQ(WaitForRecord(record), QStringLiteral("fake-launch-1"));
+    EXPECT_EQ(WaitForRecord(record), "fake-launch-1");
     ASSERT_EQ(feedback->begun.size(), 1u);
     EXPECT_EQ(feedback->begun[0], (LaunchDescription{"Recorder", "record id.sh", "", "", true}));
     EXPECT_TRUE(feedback->cancelled.isEmpty());
@@ -94,13 +94,13 @@ TEST(EntryLauncher, TheStartedProgramGetsTheIdOfTheLaunchItWasAnnouncedWith)
     // No id from the desktop: the launcher's own is not handed on.
     feedback->id.clear();
     launcher.Launch(QStringLiteral("record id.sh"), QString(), QStringLiteral("Recorder"));
-    EXPECT_EQ(WaitForRecord(record), QStringLiteral("unset"));
+    EXPECT_EQ(WaitForRecord(record), "unset");
 
     // An entry that does not work with start-up feedback is not announced.
     feedback->id = QStringLiteral("fake-launch-2");
     feedback->begun.clear();
     launcher.Launch(QStringLiteral("quiet.desktop"), QString(), QStringLiteral("Quiet"));
-    EXPECT_EQ(WaitForRecord(record), QStringLiteral("unset"));
+    EXPECT_EQ(WaitForRecord(record), "unset");
     EXPECT_TRUE(feedback->begun.empty());
 
     // Announced, but nothing started (its folder is missing): taken back.
