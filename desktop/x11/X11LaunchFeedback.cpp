@@ -108,10 +108,12 @@ X11LaunchFeedback::X11LaunchFeedback(std::int64_t timeoutMs) : connection_(XcbCo
 
 X11LaunchFeedback::~X11LaunchFeedback()
 {
-    if (QCoreApplication *application = QCoreApplication::instance()) {
-        application->removeNativeEventFilter(this);
-        application->removeEventFilter(this);
-    }
+    // Qt's connection goes with the application object.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application == nullptr)
+        return;
+    application->removeNativeEventFilter(this);
+    application->removeEventFilter(this);
     for (const QString &id : pending_.Ids())
         SendRemove(id);
 }
