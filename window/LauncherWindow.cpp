@@ -5,6 +5,7 @@
 #include "DefaultLook.h"
 #include "DockController.h"
 #include "DragWatch.h"
+#include "EntryLauncher.h"
 #include "LauncherShortcut.h"
 #include "HidingStandIn.h"
 #include "StoreFileWatch.h"
@@ -15,8 +16,6 @@
 #include "bar/PopulateBar.h"
 #include "controls/CjkFont.h"
 #include "controls/MessageBoxes.h"
-#include "launch/OpenerWatch.h"
-#include "launch/ShellOpen.h"
 #include "launcherbar/BarPopulationTarget.h"
 #include "launcherbar/EntryIcons.h"
 #include "launcherbar/LauncherBar.h"
@@ -28,6 +27,7 @@
 #include "wayland/LayerWindow.h"
 #include "x11/WindowPlacement.h"
 #include "x11/X11Desktop.h"
+#include "x11/X11LaunchFeedback.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,10 +49,7 @@ LauncherWindow::LauncherWindow()
     : ShowError(ShowErrorBox), ShowLaunchFailure(ShowLaunchNotice),
       autostart_(AutostartEntry::DefaultPath(),
                  AutostartCommand{QCoreApplication::applicationFilePath(), {}, QDir::currentPath()}),
-      contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>()),
-      openers_(std::make_unique<OpenerWatch>([this](const QString &target, const QString &reason) {
-          ShowLaunchFailure(this, LaunchNoticeText(target, reason));
-      }))
+      contextMenu_(std::make_unique<ContextMenu>()), tray_(std::make_unique<TrayMenu>())
 {
     setObjectName(QStringLiteral("LauncherWindow"));
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -80,6 +77,11 @@ LauncherWindow::LauncherWindow()
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
     shortcut_ = std::make_unique<LauncherShortcut>([this] { Guarded([this] { ToggleView(); }); });
+    launcher_ = std::make_unique<EntryLauncher>(
+        x11::MakeLaunchFeedback(), [this](bool busy) { frame_->ShowBusyCursor(busy); },
+        [this](const QString &target, const QString &reason) {
+            ShowLaunchFailure(this, LaunchNoticeText(target, reason));
+        });
     WireParts();
     frame_->ApplyDefaultLook();
     frame_->LayOut();
@@ -626,9 +628,7 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
 {
     if (entry == nullptr)
         return;
-    const QString target = EntryTarget(entry->Hint);
-    if (const std::optional<QString> failure = ShellOpen(target, EntryParameters(entry->Hint), *openers_))
-        ShowLaunchFailure(this, LaunchNoticeText(target, *failure));
+    launcher_->Launch(EntryTarget(entry->Hint), EntryParameters(entry->Hint), entry->Caption);
 }
 
 // ---- state -------------------------------------------------------------------

@@ -49,8 +49,8 @@ class BarEntry;
 class ContextMenu;
 class DockController;
 class DragWatch;
+class EntryLauncher;
 class LauncherShortcut;
-class OpenerWatch;
 class HidingStandIn;
 class StoreFileWatch;
 class TrayMenu;
@@ -132,6 +132,7 @@ public:
     const TrayMenu &Tray() const { return *tray_; }
     const DockController &Dock() const { return *dock_; }
     BarEditor &Editor() { return *editor_; }
+    EntryLauncher &Launcher() { return *launcher_; }
 
     // Runs a command inside the error box guard: whatever escapes it is
     // shown in the error box, and the program carries on.
@@ -227,7 +228,6 @@ private:
     StoreFileWatch *storeWatch_ = nullptr;
     std::unique_ptr<ContextMenu> contextMenu_;
     std::unique_ptr<TrayMenu> tray_;
-    std::unique_ptr<OpenerWatch> openers_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
     // Tells the dock controller of drags over the window and its stand-in.
@@ -238,6 +238,8 @@ private:
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
     std::unique_ptr<LauncherShortcut> shortcut_;
+    // Opens the clicked entries, with the desktop's start-up feedback.
+    std::unique_ptr<EntryLauncher> launcher_;
     // Where ShowFromTray last brought the window from, for ToggleView's way
     // back.
     ViewOrigin viewOrigin_ = ViewOrigin::View;

@@ -269,6 +269,11 @@ void WindowFrame::SetSkinCursor(std::optional<CursorFile> cursor)
     skinCursor_->SetCursor(std::move(cursor));
 }
 
+void WindowFrame::ShowBusyCursor(bool busy)
+{
+    skinCursor_->SetBusy(busy);
+}
+
 void WindowFrame::SetCursorNumbersToSkinCursor()
 {
     skinCursor_->Attach(std::vector<QWidget *>{&window_, bar_, titleStrip_, bottomStrip_, leftBorder_, rightBorder_,

@@ -53,6 +53,10 @@ public:
     ImageList &StockPictures() { return *stockPictures_; }
     const ImageList &StockPictures() const { return *stockPictures_; }
 
+    // The busy pointer over the window in place of the skin's cursor (or
+    // the default arrow), or that cursor back.
+    void ShowBusyCursor(bool busy);
+
     std::function<void()> OnCloseButton;
     std::function<void()> OnHideButton;
     // A press and a move on the frame's pictures or the title text: the

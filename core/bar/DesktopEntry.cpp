@@ -146,6 +146,10 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QString &content)
             entry.url = value;
         else if (key == u"Path")
             entry.path = value;
+        else if (key == u"StartupWMClass")
+            entry.startupWmClass = value;
+        else if (key == u"StartupNotify")
+            entry.startupNotify = value == u"true";
         else if (key == u"Terminal")
             entry.terminal = value == u"true";
         else if (key == u"Hidden")

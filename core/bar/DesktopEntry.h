@@ -21,6 +21,12 @@ struct DesktopEntry {
     QString icon;
     QString url;  // URL of a Type=Link entry
     QString path; // Path: the working directory for the program
+    // StartupWMClass: the class (WM_CLASS) of the window the program maps,
+    // for telling that it has started.
+    QString startupWmClass;
+    // StartupNotify: true when the program ends its own start-up feedback,
+    // false when it does not work with it at all; none when not said.
+    std::optional<bool> startupNotify;
     bool terminal = false;
     bool hidden = false;          // Hidden=true: the entry counts as deleted
     bool autostartEnabled = true; // X-GNOME-Autostart-enabled=false turns an autostart entry off

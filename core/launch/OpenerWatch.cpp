@@ -47,10 +47,12 @@ OpenerWatch::~OpenerWatch()
         process->disconnect();
 }
 
-std::optional<QString> OpenerWatch::Start(const QString &target, const LaunchCommand &command)
+std::optional<QString> OpenerWatch::Start(const QString &target, const LaunchCommand &command,
+                                          const QProcessEnvironment &environment)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(command.program);
+    process->setProcessEnvironment(environment);
     process->setArguments(command.arguments);
     if (!command.workingDirectory.isEmpty())
         process->setWorkingDirectory(command.workingDirectory);

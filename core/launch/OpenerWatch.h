@@ -9,6 +9,7 @@
 
 #include "bar/LaunchPlan.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <chrono>
@@ -36,9 +37,12 @@ public:
     OpenerWatch(const OpenerWatch &) = delete;
     OpenerWatch &operator=(const OpenerWatch &) = delete;
 
-    // Starts the opener for `target` with standard input from /dev/null and
-    // the launcher's own output channels. Returns why it could not start.
-    std::optional<QString> Start(const QString &target, const LaunchCommand &command);
+    // Starts the opener for `target` with standard input from /dev/null,
+    // the launcher's own output channels and `environment`. Returns why it
+    // could not start.
+    std::optional<QString>
+    Start(const QString &target, const LaunchCommand &command,
+          const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent));
 
     // Openers started and not yet ended.
     std::size_t Running() const { return running_.size(); }

@@ -6,6 +6,7 @@
 
 #include "bar/LaunchPlan.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <optional>
@@ -28,8 +29,11 @@ QString RefusalReason(const LaunchDecision &decision);
 // entry names one) and reads its standard input from /dev/null. Documents,
 // folders and addresses go to the desktop's opener through `openers`, which
 // reports the opener's own failure later. Returns nothing when every
-// command started, else why not (the first failure). Never throws and
-// shows nothing.
-std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers);
+// command started, else why not (the first failure). Every command gets
+// `environment` (by default the launcher's own). Never throws and shows
+// nothing.
+std::optional<QString>
+ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers,
+          const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent));
 
 } // namespace tavrin

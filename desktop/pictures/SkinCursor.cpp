@@ -81,6 +81,8 @@ void SkinCursor::Attach(const std::vector<QWidget *> &widgets)
 
 QCursor SkinCursor::Current() const
 {
+    if (busy_)
+        return QCursor(Qt::BusyCursor);
     if (steps_.empty())
         return QCursor(Qt::ArrowCursor);
     return frames_[steps_[step_].frame];
@@ -100,9 +102,31 @@ void SkinCursor::AnimateWhileOver(QWidget *window)
         timer_.stop();
 }
 
+void SkinCursor::SetBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    const bool windowAttached =
+        std::any_of(widgets_.begin(), widgets_.end(), [this](const QPointer<QWidget> &w) { return w == window_; });
+    if (window_ && !windowAttached) {
+        if (busy) {
+            windowCursorBeforeBusy_.reset();
+            if (window_->testAttribute(Qt::WA_SetCursor))
+                windowCursorBeforeBusy_ = window_->cursor();
+            window_->setCursor(Qt::BusyCursor);
+        } else if (windowCursorBeforeBusy_) {
+            window_->setCursor(*windowCursorBeforeBusy_);
+        } else {
+            window_->unsetCursor();
+        }
+    }
+    ShowStep(step_);
+}
+
 bool SkinCursor::Watched() const
 {
-    return !window_ || pointerOver_;
+    return !busy_ && (!window_ || pointerOver_);
 }
 
 bool SkinCursor::eventFilter(QObject *watched, QEvent *event)

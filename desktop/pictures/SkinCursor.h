@@ -37,7 +37,15 @@ public:
     // The animation steps only while the pointer is over `window`.
     void AnimateWhileOver(QWidget *window);
 
-    // What the widgets show now.
+    // While busy, the widgets and the window of AnimateWhileOver show Qt's
+    // busy pointer (an arrow with a wait sign: the launcher stays usable)
+    // and the animation rests; after it they show what they showed before:
+    // the skin's cursor on attached widgets, and on a window that is not
+    // attached the cursor it had (or none, its default arrow).
+    void SetBusy(bool busy);
+    bool Busy() const { return busy_; }
+
+    // What the widgets show now (the busy pointer while busy).
     QCursor Current() const;
     bool HasSkinCursor() const { return !frames_.empty(); }
     std::size_t StepCount() const { return steps_.size(); }
@@ -67,6 +75,9 @@ private:
     std::vector<QPointer<QWidget>> widgets_;
     QPointer<QWidget> window_;
     bool pointerOver_ = false;
+    bool busy_ = false;
+    // The cursor of a window that is not attached, from before it was busy.
+    std::optional<QCursor> windowCursorBeforeBusy_;
 };
 
 // The QCursor of one frame, or nothing when the frame cannot be shown.

@@ -9,4 +9,7 @@ namespace tavrin::x11 {
 
 xcb_connection_t *XcbConnection();
 
+// The number of the X screen Qt opened (the display name's), 0 without X.
+int XcbScreenNumber();
+
 } // namespace tavrin::x11

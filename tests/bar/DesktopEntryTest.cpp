@@ -19,6 +19,8 @@ TEST(DesktopEntryTest, ReadsTheKeysOfTheFirstDesktopEntryGroup)
                                                                                "Icon=accessories-text-editor\n"
                                                                                "Path=/tmp\n"
                                                                                "Terminal=true\n"
+                                                                               "StartupWMClass=Editor-Main\n"
+                                                                               "StartupNotify=false\n"
                                                                                "[Desktop Action New]\n"
                                                                                "Exec=also wrong\n"));
     ASSERT_TRUE(entry.has_value());
@@ -29,6 +31,11 @@ TEST(DesktopEntryTest, ReadsTheKeysOfTheFirstDesktopEntryGroup)
     EXPECT_EQ(entry->icon, QStringLiteral("accessories-text-editor"));
     EXPECT_EQ(entry->path, QStringLiteral("/tmp"));
     EXPECT_TRUE(entry->terminal);
+    EXPECT_EQ(entry->startupWmClass, QStringLiteral("Editor-Main"));
+    EXPECT_EQ(entry->startupNotify, std::optional<bool>(false));
+    EXPECT_EQ(ParseDesktopEntry(QStringLiteral("[Desktop Entry]\nStartupNotify=true\n"))->startupNotify,
+              std::optional<bool>(true));
+    EXPECT_FALSE(ParseDesktopEntry(QStringLiteral("[Desktop Entry]\n"))->startupNotify.has_value());
 }
 
 TEST(DesktopEntryTest, TextWithoutTheGroupIsNoEntry)

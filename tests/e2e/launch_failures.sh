@@ -57,7 +57,8 @@ done
 unset XDG_CURRENT_DESKTOP DE BROWSER
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
-has_entries() { atspi_bar tree 2>/dev/null | grep -qF "记录器|"; }
+# The tree read whole before it is looked at (grep -q would close the pipe early).
+has_entries() { [[ $(atspi_bar tree 2>/dev/null) == *"记录器|"* ]]; }
 desktop_wait_until 20 has_entries || desktop_fail "the bar did not fill: $(atspi_bar tree 2>&1)"
 
 notices() { accessibility_dump Tavrin | grep -cE '^[0-9]+ alert Tavrin$' || true; }

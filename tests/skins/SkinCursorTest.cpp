@@ -118,6 +118,50 @@ TEST(SkinCursor, AnimatesOnlyWhileThePointerIsOverTheWindow)
     EXPECT_TRUE(cursor.IsAnimating());
 }
 
+TEST(SkinCursor, TheBusyPointerStandsInForWhatWasShownAndGivesItBack)
+{
+    // A skin that sets the cursor on every part, the window among them.
+    QWidget window, panel(&window);
+    SkinCursor cursor;
+    cursor.Attach({&window, &panel});
+    cursor.AnimateWhileOver(&window);
+    cursor.SetCursor(AnimatedCursor());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(cursor.IsAnimating());
+
+    cursor.SetBusy(true);
+    EXPECT_EQ(window.cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(panel.cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(cursor.IsAnimating()) << "the skin's animation rests meanwhile";
+    cursor.SetCursor(AnimatedCursor()); // another skin while busy
+    EXPECT_EQ(panel.cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(cursor.IsAnimating());
+
+    cursor.SetBusy(false);
+    EXPECT_EQ(panel.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(panel.cursor().hotSpot(), QPoint(4, 6));
+    EXPECT_EQ(CursorPixel(window.cursor(), 0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(cursor.IsAnimating());
+
+    // No skin cursor: the window has no cursor of its own before and after.
+    QWidget plain, part(&plain);
+    SkinCursor none;
+    none.AnimateWhileOver(&plain);
+    none.SetBusy(true);
+    EXPECT_EQ(plain.cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(part.cursor().shape(), Qt::BusyCursor) << "shown through the window";
+    none.SetBusy(false);
+    EXPECT_EQ(plain.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(part.cursor().shape(), Qt::ArrowCursor);
+
+    // A window with a cursor of its own gets that back.
+    plain.setCursor(Qt::PointingHandCursor);
+    none.SetBusy(true);
+    none.SetBusy(false);
+    EXPECT_EQ(plain.cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST(SkinCursor, AStaticCursorDoesNotAnimate)
 {
     const test::Bytes file = test::MakeCursor(32, 32, 1, 2, 0xFF00FF00);

@@ -16,6 +16,9 @@
 #     that reaches the hidden launcher's strip brings it out; dropped on
 #     the bar, the link becomes an entry of the open category in data.db;
 #     with the pointer away afterwards the launcher hides again.
+#  5. Started with a DESKTOP_STARTUP_ID of its own, a click on an entry
+#     starts the program without any: on Wayland no startup id is made,
+#     and the launcher's is none of the program's.
 # What the window covers is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not).
 set -euo pipefail
@@ -50,7 +53,7 @@ start_launcher() {
     local folder=$1
     chown -R "$SWAY_USER" "$folder"
     LOG="$folder/tavrin.out"
-    SWAY_CLIENT_ENV="HOME=$folder" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
+    SWAY_CLIENT_ENV="HOME=$folder ${LAUNCHER_ENV:-}" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
         >"$LOG" 2>&1 &
     LAUNCHER_PID=$!
     desktop_track "$LAUNCHER_PID"
@@ -155,4 +158,26 @@ sqlite3 "$drop/data.db" "select 名称, 路径 from 软件;" | grep -q "Photos" 
 xdotool mousemove 600 400
 expect_screen "drop: hidden again when the pointer left" "1277 300" "1270 300"
 stop_launcher
-echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard, a drop from a Wayland drag source"
+
+# 5. No startup id for the programs started.
+ids="$DESKTOP_DIR/ids"
+make_store "$ids" "$H" 100 $((1280 - W))
+cat >"$ids/record.sh" <<SH
+#!/bin/sh
+echo "\${DESKTOP_STARTUP_ID-none}" > "$ids/id.part" && mv "$ids/id.part" "$ids/id"
+SH
+chmod +x "$ids/record.sh"
+sqlite3 "$ids/data.db" "insert into 分类 values(1, '常用', 1);
+    insert into 软件 values(1, '记录', '$ids/record.sh', '', '常用', 1);"
+xdotool mousemove 600 400
+LAUNCHER_ENV="DESKTOP_STARTUP_ID=the-launchers-own" start_launcher "$ids"
+expect_screen "startup id: hidden at the start" "1277 300" "1270 300"
+xdotool mousemove 1278 300
+expect_screen "startup id: shown on a touch of the strip" "1110 300" "1100 300"
+bar_layout $((1280 - W)) 100 "$H" 1
+xdotool mousemove $((ROW_LEFT + 60)) $(($(row_top 0 0) + 15))
+xdotool click 1
+desktop_wait_until 10 test -s "$ids/id" || desktop_fail "a click on the entry started nothing (tavrin said: $(cat "$LOG"))"
+[[ $(cat "$ids/id") == none ]] || desktop_fail "the program got DESKTOP_STARTUP_ID '$(cat "$ids/id")'"
+stop_launcher
+echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard, a drop from a Wayland drag source, no startup id for the programs it starts"

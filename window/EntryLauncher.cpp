@@ -1,0 +1,51 @@
+#include "EntryLauncher.h"
+
+#include "launch/ShellOpen.h"
+
+namespace tavrin {
+
+EntryLauncher::EntryLauncher(std::unique_ptr<LaunchFeedback> feedback, std::function<void(bool busy)> showBusy,
+                             FailureReport reportFailure)
+    : showBusy_(std::move(showBusy)), reportFailure_(std::move(reportFailure)),
+      openers_([this](const QString &target, const QString &reason) {
+          Failed(target, reason, openerLaunches_.take(target));
+      })
+{
+    SetFeedback(std::move(feedback));
+}
+
+void EntryLauncher::SetFeedback(std::unique_ptr<LaunchFeedback> feedback)
+{
+    const bool replaced = feedback_ != nullptr;
+    feedback_ = std::move(feedback);
+    feedback_->OnBusyChanged = showBusy_;
+    if (replaced && showBusy_)
+        showBusy_(false);
+}
+
+void EntryLauncher::Launch(const QString &target, const QString &parameters, const QString &caption)
+{
+    std::optional<LaunchDescription> launch;
+    try {
+        launch = DescribeLaunch(target, parameters, caption, SystemLaunchEnvironment());
+    } catch (...) {
+        // no feedback then; ShellOpen tries on its own
+    }
+    const QString id = launch && launch->feedback ? feedback_->Begin(*launch) : QString();
+    if (!id.isEmpty())
+        openerLaunches_.insert(target, id);
+    const std::optional<QString> failure =
+        ShellOpen(target, parameters, openers_, StartupEnvironment(QProcessEnvironment::systemEnvironment(), id));
+    if (failure)
+        Failed(target, *failure, openerLaunches_.take(target));
+}
+
+void EntryLauncher::Failed(const QString &target, const QString &reason, const QString &id)
+{
+    if (!id.isEmpty())
+        feedback_->Cancel(id);
+    if (reportFailure_)
+        reportFailure_(target, reason);
+}
+
+} // namespace tavrin
