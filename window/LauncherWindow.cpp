@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -44,6 +45,19 @@
 #include <cstdio>
 
 namespace tavrin {
+
+namespace {
+
+// The application id of what a desktop file starts: the file's name
+// without ".desktop". None for other targets.
+QString DesktopFileAppId(const QString &target)
+{
+    if (!target.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+        return {};
+    return QFileInfo(target).completeBaseName();
+}
+
+} // namespace
 
 LauncherWindow::LauncherWindow()
     : ShowError(ShowErrorBox), ShowLaunchFailure(ShowLaunchNotice),
@@ -627,7 +641,13 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
     if (entry == nullptr)
         return;
     const QString target = EntryTarget(entry->Hint);
-    if (const std::optional<QString> failure = ShellOpen(target, EntryParameters(entry->Hint), *openers_))
+    const QString parameters = EntryParameters(entry->Hint);
+    // The compositor answers within a few milliseconds, or not at all.
+    QStringList environment;
+    if (const std::optional<QString> token =
+            activationTokens_.Request(windowHandle(), std::chrono::milliseconds(200), DesktopFileAppId(target)))
+        environment = wayland::TokenEnvironment(*token);
+    if (const std::optional<QString> failure = ShellOpen(target, parameters, *openers_, environment))
         ShowLaunchFailure(this, LaunchNoticeText(target, *failure));
 }
 

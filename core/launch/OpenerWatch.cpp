@@ -47,11 +47,26 @@ OpenerWatch::~OpenerWatch()
         process->disconnect();
 }
 
-std::optional<QString> OpenerWatch::Start(const QString &target, const LaunchCommand &command)
+void AddEnvironment(QProcess &process, const QStringList &environment)
+{
+    if (environment.isEmpty())
+        return;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &item : environment) {
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals > 0)
+            variables.insert(item.left(equals), item.mid(equals + 1));
+    }
+    process.setProcessEnvironment(variables);
+}
+
+std::optional<QString> OpenerWatch::Start(const QString &target, const LaunchCommand &command,
+                                          const QStringList &environment)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(command.program);
     process->setArguments(command.arguments);
+    AddEnvironment(*process, environment);
     if (!command.workingDirectory.isEmpty())
         process->setWorkingDirectory(command.workingDirectory);
     process->setStandardInputFile(QProcess::nullDevice());

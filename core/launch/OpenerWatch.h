@@ -10,6 +10,7 @@
 #include "bar/LaunchPlan.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -36,9 +37,11 @@ public:
     OpenerWatch(const OpenerWatch &) = delete;
     OpenerWatch &operator=(const OpenerWatch &) = delete;
 
-    // Starts the opener for `target` with standard input from /dev/null and
-    // the launcher's own output channels. Returns why it could not start.
-    std::optional<QString> Start(const QString &target, const LaunchCommand &command);
+    // Starts the opener for `target` with standard input from /dev/null,
+    // the launcher's own output channels and its environment with
+    // `environment` added (AddEnvironment). Returns why it could not start.
+    std::optional<QString> Start(const QString &target, const LaunchCommand &command,
+                                 const QStringList &environment = {});
 
     // Openers started and not yet ended.
     std::size_t Running() const { return running_.size(); }
@@ -50,6 +53,11 @@ private:
     std::chrono::milliseconds verdictTime_;
     std::vector<std::unique_ptr<QProcess>> running_;
 };
+
+// Starts `process` with the launcher's environment and the "NAME=value"
+// items of `environment` (which replace variables of the same name).
+// Without items the process inherits the environment as it is.
+void AddEnvironment(QProcess &process, const QStringList &environment);
 
 // The reason QProcess gives for a program that did not start, without the
 // name of the system call it failed in ("execv: Permission denied" says

@@ -28,11 +28,12 @@ PathKind KindOfPath(const QString &path)
     return PathKind::File;
 }
 
-std::optional<QString> StartDetached(const LaunchCommand &command)
+std::optional<QString> StartDetached(const LaunchCommand &command, const QStringList &environment)
 {
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
+    AddEnvironment(process, environment);
     if (!command.workingDirectory.isEmpty())
         process.setWorkingDirectory(command.workingDirectory);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -85,7 +86,8 @@ QString RefusalReason(const LaunchDecision &decision)
     return {};
 }
 
-std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers)
+std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers,
+                                 const QStringList &environment)
 {
     try {
         const LaunchDecision decision = DecideLaunch(target, parameters, SystemLaunchEnvironment());
@@ -94,7 +96,7 @@ std::optional<QString> ShellOpen(const QString &target, const QString &parameter
         std::optional<QString> firstFailure;
         for (const LaunchCommand &command : decision.commands) {
             std::optional<QString> failure =
-                decision.viaOpener ? openers.Start(target, command) : StartDetached(command);
+                decision.viaOpener ? openers.Start(target, command, environment) : StartDetached(command, environment);
             if (failure && !firstFailure)
                 firstFailure = std::move(failure);
         }

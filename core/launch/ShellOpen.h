@@ -7,6 +7,7 @@
 #include "bar/LaunchPlan.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,9 +28,11 @@ QString RefusalReason(const LaunchDecision &decision);
 // survives the launcher, inherits its current directory (unless a desktop
 // entry names one) and reads its standard input from /dev/null. Documents,
 // folders and addresses go to the desktop's opener through `openers`, which
-// reports the opener's own failure later. Returns nothing when every
-// command started, else why not (the first failure). Never throws and
-// shows nothing.
-std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers);
+// reports the opener's own failure later. `environment` ("NAME=value"
+// items) is added to the launcher's own for what starts (an opener passes
+// it on). Returns nothing when every command started, else why not (the
+// first failure). Never throws and shows nothing.
+std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers,
+                                 const QStringList &environment = {});
 
 } // namespace tavrin
