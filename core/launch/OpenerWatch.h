@@ -54,9 +54,9 @@ private:
     std::vector<std::unique_ptr<QProcess>> running_;
 };
 
-// Starts `process` with the launcher's environment and the "NAME=value"
-// items of `environment` (which replace variables of the same name).
-// Without items the process inherits the environment as it is.
+// Gives `process` the launcher's environment with the "NAME=value" items
+// of `environment` added (an item replaces the variable of its name).
+// Without items it leaves the process to inherit the environment as is.
 void AddEnvironment(QProcess &process, const QStringList &environment);
 
 // The reason QProcess gives for a program that did not start, without the
