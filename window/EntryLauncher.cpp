@@ -23,7 +23,8 @@ void EntryLauncher::SetFeedback(std::unique_ptr<LaunchFeedback> feedback)
         showBusy_(false);
 }
 
-void EntryLauncher::Launch(const QString &target, const QString &parameters, const QString &caption)
+void EntryLauncher::Launch(const QString &target, const QString &parameters, const QString &caption,
+                           const QStringList &environment)
 {
     std::optional<LaunchDescription> launch;
     try {
@@ -34,8 +35,13 @@ void EntryLauncher::Launch(const QString &target, const QString &parameters, con
     const QString id = launch && launch->feedback ? feedback_->Begin(*launch) : QString();
     if (!id.isEmpty())
         openerLaunches_.insert(target, id);
-    const std::optional<QString> failure =
-        ShellOpen(target, parameters, openers_, StartupEnvironment(QProcessEnvironment::systemEnvironment(), id));
+    QProcessEnvironment started = StartupEnvironment(QProcessEnvironment::systemEnvironment(), id);
+    for (const QString &item : environment) {
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals > 0)
+            started.insert(item.left(equals), item.mid(equals + 1));
+    }
+    const std::optional<QString> failure = ShellOpen(target, parameters, openers_, started);
     if (failure)
         Failed(target, *failure, openerLaunches_.take(target));
 }

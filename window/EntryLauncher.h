@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -27,9 +28,11 @@ public:
                   FailureReport reportFailure);
 
     // Starts the target (see ShellOpen) with its parameters; `caption` is
-    // the entry's text on the bar. A launch that fails at once goes to the
-    // failure callback.
-    void Launch(const QString &target, const QString &parameters, const QString &caption);
+    // the entry's text on the bar. `environment` ("NAME=value" items) goes
+    // to the started programs on top of the launcher's own and the startup
+    // id. A launch that fails at once goes to the failure callback.
+    void Launch(const QString &target, const QString &parameters, const QString &caption,
+                const QStringList &environment = {});
 
     // Another feedback in place of the one there was (the tests' own).
     void SetFeedback(std::unique_ptr<LaunchFeedback> feedback);

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -44,6 +45,19 @@
 #include <cstdio>
 
 namespace tavrin {
+
+namespace {
+
+// The application id of what a desktop file starts: the file's name
+// without ".desktop". None for other targets.
+QString DesktopFileAppId(const QString &target)
+{
+    if (!target.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+        return {};
+    return QFileInfo(target).completeBaseName();
+}
+
+} // namespace
 
 LauncherWindow::LauncherWindow()
     : ShowError(ShowErrorBox), ShowLaunchFailure(ShowLaunchNotice),
@@ -628,7 +642,13 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
 {
     if (entry == nullptr)
         return;
-    launcher_->Launch(EntryTarget(entry->Hint), EntryParameters(entry->Hint), entry->Caption);
+    const QString target = EntryTarget(entry->Hint);
+    // The compositor answers within a few milliseconds, or not at all.
+    QStringList environment;
+    if (const std::optional<QString> token =
+            activationTokens_.Request(windowHandle(), std::chrono::milliseconds(200), DesktopFileAppId(target)))
+        environment = wayland::TokenEnvironment(*token);
+    launcher_->Launch(target, EntryParameters(entry->Hint), entry->Caption, environment);
 }
 
 // ---- state -------------------------------------------------------------------

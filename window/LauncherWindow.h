@@ -32,6 +32,7 @@
 #include "store/Database.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreChanges.h"
+#include "wayland/ActivationTokens.h"
 
 #include <QWidget>
 
@@ -228,6 +229,8 @@ private:
     StoreFileWatch *storeWatch_ = nullptr;
     std::unique_ptr<ContextMenu> contextMenu_;
     std::unique_ptr<TrayMenu> tray_;
+    // Tokens that let what a click starts take the focus (native Wayland).
+    wayland::ActivationTokens activationTokens_;
     std::unique_ptr<WindowFrame> frame_;
     std::unique_ptr<DockController> dock_;
     // Tells the dock controller of drags over the window and its stand-in.

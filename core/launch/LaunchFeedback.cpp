@@ -9,6 +9,7 @@ QProcessEnvironment StartupEnvironment(QProcessEnvironment environment, const QS
         environment.remove(variable);
     else
         environment.insert(variable, id);
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     return environment;
 }
 

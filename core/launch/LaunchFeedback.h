@@ -44,8 +44,9 @@ public:
 
 // The environment of the programs started for the launch: `environment`
 // with DESKTOP_STARTUP_ID set to the id, or without that variable when the
-// id is empty (an id belongs to one launch: one the launcher itself was
-// started with is none of theirs).
+// id is empty, and never an XDG_ACTIVATION_TOKEN (an id or a token belongs
+// to one launch: one the launcher itself was started with is none of
+// theirs; a fresh token is added by the caller).
 QProcessEnvironment StartupEnvironment(QProcessEnvironment environment, const QString &id);
 
 } // namespace tavrin

@@ -83,6 +83,8 @@ bool LayerShell::initialize(QtWaylandClient::QWaylandDisplay *display)
     popupShell_->Start();
     if (!popupShell_->isActive())
         return false;
+    tokens_ = std::make_unique<ActivationTokenIssuer>();
+    tokens_->Start();
     otherWindows_.reset(QtWaylandClient::QWaylandShellIntegrationFactory::create(QStringLiteral("xdg-shell"), display));
     if (!otherWindows_)
         return false;
@@ -93,7 +95,7 @@ QWaylandShellSurface *LayerShell::createShellSurface(QWaylandWindow *window)
 {
     QWindow *qwindow = window->window();
     if (qwindow->property(LayerSurfaceProperty).toBool())
-        return new LayerSurface(*this, window);
+        return new LayerSurface(*this, window, *tokens_);
     if (qwindow->type() == Qt::Popup || qwindow->type() == Qt::ToolTip) {
         QWaylandWindow *parent = window->transientParent();
         if (IsOurs(parent))

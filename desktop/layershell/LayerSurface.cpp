@@ -1,5 +1,6 @@
 #include "LayerSurface.h"
 
+#include "ActivationTokenIssuer.h"
 #include "wayland/LayerWindowProperties.h"
 
 #include <QtWaylandClient/private/qwaylandscreen_p.h>
@@ -37,8 +38,9 @@ uint32_t KeyboardOf(const QWindow &window, int version)
 
 } // namespace
 
-LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClient::QWaylandWindow *window)
-    : QWaylandShellSurface(window)
+LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClient::QWaylandWindow *window,
+                           ActivationTokenIssuer &tokens)
+    : QWaylandShellSurface(window), tokens_(tokens)
 {
     QWindow &qwindow = *window->window();
     QtWaylandClient::QWaylandScreen *screen = window->waylandScreen();
@@ -193,8 +195,13 @@ void LayerSurface::ApplyProperties()
 
 bool LayerSurface::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange && watched == window()->window())
-        ApplyProperties();
+    if (event->type() == QEvent::DynamicPropertyChange && watched == window()->window()) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        if (name == ActivationRequestProperty)
+            tokens_.Answer(*window());
+        else if (name != ActivationTokenProperty)
+            ApplyProperties();
+    }
     return QWaylandShellSurface::eventFilter(watched, event);
 }
 

@@ -3,7 +3,8 @@
 // The launcher window as a layer surface on one output. Its place follows
 // the window's position (LayerPlacement.h); its layer and keyboard
 // interactivity follow the window's properties (LayerWindowProperties.h).
-// Not exposed before the compositor's first configure.
+// Not exposed before the compositor's first configure. Activation tokens
+// its window asks for go to the shell's issuer.
 
 #include "LayerPlacement.h"
 #include "qwayland-wlr-layer-shell-unstable-v1.h"
@@ -14,10 +15,13 @@
 
 namespace tavrin::layershell {
 
+class ActivationTokenIssuer;
+
 class LayerSurface : public QtWaylandClient::QWaylandShellSurface, public QtWayland::zwlr_layer_surface_v1 {
     Q_OBJECT
 public:
-    LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClient::QWaylandWindow *window);
+    LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClient::QWaylandWindow *window,
+                 ActivationTokenIssuer &tokens);
     ~LayerSurface() override;
 
     bool isExposed() const override { return configured_; }
@@ -39,6 +43,7 @@ private:
     void Place(QPoint topLeft, QSize size);
     QRect OutputGeometry() const;
 
+    ActivationTokenIssuer &tokens_;
     int version_ = 1;
     bool configured_ = false;
     uint32_t pendingSerial_ = 0;

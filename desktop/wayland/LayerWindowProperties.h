@@ -15,6 +15,17 @@
 //                          window at its screen's corner.
 //
 // A change of a property after the show is applied at the next commit.
+//
+// Activation tokens (xdg-activation), for the programs the layer surface's
+// window starts, go both ways:
+//   ActivationRequestProperty  set by the program: "N" or "N APP-ID", N a
+//                          number new with each request, APP-ID the started
+//                          program's application id when known. The plugin
+//                          asks the compositor for a token made from the
+//                          last input event (the click) on this surface.
+//   ActivationTokenProperty    set by the plugin in answer: "N TOKEN", or
+//                          "N " at once when the compositor has no
+//                          xdg-activation.
 
 namespace tavrin::layershell {
 
@@ -22,6 +33,8 @@ inline constexpr const char *LayerSurfaceProperty = "tavrinLayerSurface";
 inline constexpr const char *LayerProperty = "tavrinLayer";
 inline constexpr const char *KeyboardProperty = "tavrinKeyboard";
 inline constexpr const char *PositionProperty = "tavrinPosition";
+inline constexpr const char *ActivationRequestProperty = "tavrinActivationRequest";
+inline constexpr const char *ActivationTokenProperty = "tavrinActivationToken";
 
 // The plugin's key in QT_WAYLAND_SHELL_INTEGRATION.
 inline constexpr const char *PluginKey = "tavrin-layer-shell";

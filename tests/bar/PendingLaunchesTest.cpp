@@ -90,12 +90,15 @@ TEST(StartupEnvironmentTest, TheIdIsSetOrAnOldOneTakenAway)
     QProcessEnvironment base;
     base.insert("PATH", "/bin");
     base.insert("DESKTOP_STARTUP_ID", "the-launchers-own");
+    base.insert("XDG_ACTIVATION_TOKEN", "the-launchers-own-token");
     const QProcessEnvironment given = StartupEnvironment(base, "tavrin-1-h-x-1_TIME2");
     EXPECT_EQ(given.value("DESKTOP_STARTUP_ID"), QStringLiteral("tavrin-1-h-x-1_TIME2"));
     EXPECT_EQ(given.value("PATH"), QStringLiteral("/bin"));
     const QProcessEnvironment none = StartupEnvironment(base, QString());
     EXPECT_FALSE(none.contains("DESKTOP_STARTUP_ID"));
     EXPECT_EQ(none.value("PATH"), QStringLiteral("/bin"));
+    EXPECT_FALSE(given.contains("XDG_ACTIVATION_TOKEN"));
+    EXPECT_FALSE(none.contains("XDG_ACTIVATION_TOKEN"));
 }
 
 } // namespace

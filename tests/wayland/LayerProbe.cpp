@@ -3,6 +3,9 @@
 // line, that reports on stdout what it gets and takes commands on stdin:
 //   move X Y       moves the window (the plugin re-anchors the surface)
 //   layer NAME     top or overlay
+//   activate       asks the compositor for the focus (QWindow's
+//                  requestActivate: Qt's xdg-shell spends the token in
+//                  XDG_ACTIVATION_TOKEN, if the program was given one)
 //   quit
 // It prints "shown", "enter X Y", "leave", "press X Y", "key TEXT",
 // "menu shown", "menu chosen", "menu closed", "tooltip shown".
@@ -118,6 +121,8 @@ int main(int argc, char **argv)
                 Say(QStringLiteral("moved %1 %2").arg(probe.x()).arg(probe.y()));
             } else if (words[0] == QLatin1String("layer") && words.size() == 2) {
                 probe.windowHandle()->setProperty(tavrin::layershell::LayerProperty, words[1]);
+            } else if (words[0] == QLatin1String("activate")) {
+                probe.windowHandle()->requestActivate();
             } else if (words[0] == QLatin1String("quit")) {
                 app.quit();
             }

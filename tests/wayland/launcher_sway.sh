@@ -17,8 +17,9 @@
 #     the bar, the link becomes an entry of the open category in data.db;
 #     with the pointer away afterwards the launcher hides again.
 #  5. Started with a DESKTOP_STARTUP_ID of its own, a click on an entry
-#     starts the program without any: on Wayland no startup id is made,
-#     and the launcher's is none of the program's.
+#     starts the program without it: on Wayland no X11 startup id is made;
+#     the program's DESKTOP_STARTUP_ID is the fresh activation token of
+#     the click (tests/wayland/activation_sway.sh checks the token).
 # What the window covers is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not).
 set -euo pipefail
@@ -159,18 +160,18 @@ xdotool mousemove 600 400
 expect_screen "drop: hidden again when the pointer left" "1277 300" "1270 300"
 stop_launcher
 
-# 5. No startup id for the programs started.
+# 5. No stale startup id for the programs started.
 ids="$DESKTOP_DIR/ids"
 make_store "$ids" "$H" 100 $((1280 - W))
 cat >"$ids/record.sh" <<SH
 #!/bin/sh
-echo "\${DESKTOP_STARTUP_ID-none}" > "$ids/id.part" && mv "$ids/id.part" "$ids/id"
+echo "\${DESKTOP_STARTUP_ID-none} \${XDG_ACTIVATION_TOKEN-none}" > "$ids/id.part" && mv "$ids/id.part" "$ids/id"
 SH
 chmod +x "$ids/record.sh"
 sqlite3 "$ids/data.db" "insert into 分类 values(1, '常用', 1);
     insert into 软件 values(1, '记录', '$ids/record.sh', '', '常用', 1);"
 xdotool mousemove 600 400
-LAUNCHER_ENV="DESKTOP_STARTUP_ID=the-launchers-own" start_launcher "$ids"
+LAUNCHER_ENV="DESKTOP_STARTUP_ID=the-launchers-own XDG_ACTIVATION_TOKEN=the-launchers-own" start_launcher "$ids"
 expect_screen "startup id: hidden at the start" "1277 300" "1270 300"
 xdotool mousemove 1278 300
 expect_screen "startup id: shown on a touch of the strip" "1110 300" "1100 300"
@@ -178,6 +179,8 @@ bar_layout $((1280 - W)) 100 "$H" 1
 xdotool mousemove $((ROW_LEFT + 60)) $(($(row_top 0 0) + 15))
 xdotool click 1
 desktop_wait_until 10 test -s "$ids/id" || desktop_fail "a click on the entry started nothing (tavrin said: $(cat "$LOG"))"
-[[ $(cat "$ids/id") == none ]] || desktop_fail "the program got DESKTOP_STARTUP_ID '$(cat "$ids/id")'"
+read -r id token <"$ids/id"
+[[ $id != the-launchers-own && $id == "$token" ]] ||
+    desktop_fail "the program got DESKTOP_STARTUP_ID '$id' and XDG_ACTIVATION_TOKEN '$token'"
 stop_launcher
-echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard, a drop from a Wayland drag source, no startup id for the programs it starts"
+echo "launcher on sway: docked and hidden at the right and top edges, touched and left, toggled with the keyboard, a drop from a Wayland drag source, no stale startup id for the programs it starts"
