@@ -51,6 +51,7 @@ class DockController;
 class DragWatch;
 class LauncherShortcut;
 class HidingStandIn;
+class MissingTargetCheck;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -233,6 +234,10 @@ private:
     std::unique_ptr<WindowMover> mover_;
     std::unique_ptr<BarEditor> editor_;
     std::unique_ptr<LauncherShortcut> shortcut_;
+    // Marks the entries in view whose target is missing: when the bar
+    // brings other entries into view (a fill opens its first category too)
+    // and when the window comes into view.
+    std::unique_ptr<MissingTargetCheck> missingTargets_;
     // Where ShowFromTray last brought the window from, for ToggleView's way
     // back.
     ViewOrigin viewOrigin_ = ViewOrigin::View;
