@@ -234,32 +234,35 @@ Canvas MissingTargetPicture(int pixels)
 {
     Canvas canvas(pixels, pixels);
     canvas.SetScale(pixels / static_cast<double>(kSize));
-    const Rgba rim = WithAlpha(Hex(0xFFFFFF), 0.8);
+    // Edges one unit wide on whole units, so that at 24 pixels the dark
+    // line and the pale rim outside it are whole pixels, not a blur.
+    const Rgba rim = WithAlpha(Hex(0xFFFFFF), 0.85);
+    const Rgba line = Hex(0x3C424C);
 
     // The sheet, its top right corner folded over.
-    const Shape outline = Polygon({{4.5, 2.0}, {14.0, 2.0}, {19.5, 7.5}, {19.5, 22.0}, {4.5, 22.0}});
-    const Shape sheet = Intersect(outline, RoundRect(4.5, 2.0, 19.5, 22.0, 1.0));
-    canvas.Fill(Inflate(sheet, 1.7), rim);
-    canvas.Fill(Inflate(sheet, 0.8), Hex(0x4A515C));
-    canvas.Fill(sheet, LinearGradient({4.5, 2.0}, Hex(0xF4F5F7), {19.5, 22.0}, Hex(0xB9BEC6)));
-    const Shape fold = Polygon({{14.0, 2.0}, {14.0, 7.5}, {19.5, 7.5}});
-    canvas.Fill(Intersect(Inflate(fold, 0.45), Inflate(sheet, 0.8)), Hex(0x4A515C));
-    canvas.Fill(fold, LinearGradient({14.0, 7.5}, Hex(0xFFFFFF), {17.0, 4.5}, Hex(0xD5D9DF)));
+    const Shape outline = Polygon({{5.0, 3.0}, {14.0, 3.0}, {19.0, 8.0}, {19.0, 21.0}, {5.0, 21.0}});
+    const Shape sheet = Intersect(outline, RoundRect(5.0, 3.0, 19.0, 21.0, 0.8));
+    canvas.Fill(Inflate(sheet, 2.0), rim);
+    canvas.Fill(Inflate(sheet, 1.0), line);
+    canvas.Fill(sheet, LinearGradient({5.0, 3.0}, Hex(0xF4F5F7), {19.0, 21.0}, Hex(0xBEC3CA)));
+    const Shape fold = Polygon({{14.0, 3.0}, {14.0, 8.0}, {19.0, 8.0}});
+    canvas.Fill(Intersect(Inflate(fold, 0.5), sheet), line);
+    canvas.Fill(fold, LinearGradient({14.0, 8.0}, Hex(0xFFFFFF), {16.5, 5.5}, Hex(0xD5D9DF)));
     // Faded lines of text: the sheet says what was there.
     for (double y : {6.0, 9.0})
         canvas.Fill(RoundRect(7.0, y, 12.0, y + 1.0, 0.4), Hex(0x9AA1AC));
     for (double y : {12.0, 15.0})
-        canvas.Fill(RoundRect(7.0, y, 12.5, y + 1.0, 0.4), Hex(0x9AA1AC));
+        canvas.Fill(RoundRect(7.0, y, 12.0, y + 1.0, 0.4), Hex(0x9AA1AC));
 
     // The badge: a red-orange disc with a white cross, over the lower right.
-    const Point centre{16.9, 16.9};
-    const double radius = 5.4;
-    canvas.Fill(Circle(centre.x, centre.y, radius + 1.5), rim);
-    canvas.Fill(Circle(centre.x, centre.y, radius + 0.8), Hex(0x7E1A08));
+    const Point centre{16.5, 16.5};
+    const double radius = 4.8;
+    canvas.Fill(Circle(centre.x, centre.y, radius + 2.0), rim);
+    canvas.Fill(Circle(centre.x, centre.y, radius + 1.0), Hex(0x7A1806));
     const Shape disc = Circle(centre.x, centre.y, radius);
-    canvas.Fill(disc, RadialGradient({centre.x - 1.6, centre.y - 2.0}, radius * 1.5, Hex(0xFF9A6A), Hex(0xD6320F)));
-    Gloss(canvas, disc, centre.y - radius, centre.y, 0.35);
-    const double arm = 2.5;
+    canvas.Fill(disc, RadialGradient({centre.x - 1.5, centre.y - 1.8}, radius * 1.5, Hex(0xFF9A6A), Hex(0xD6320F)));
+    Gloss(canvas, disc, centre.y - radius, centre.y, 0.3);
+    const double arm = 2.2;
     const Shape cross = Union(Capsule({centre.x - arm, centre.y - arm}, {centre.x + arm, centre.y + arm}, 0.95),
                               Capsule({centre.x - arm, centre.y + arm}, {centre.x + arm, centre.y - arm}, 0.95));
     canvas.Fill(Translate(cross, 0.0, 0.35), WithAlpha(Hex(0x6A1204), 0.45));
