@@ -8,7 +8,10 @@
                                launcher to FILE, one per line:
                                  <event type> <detail1> <role> <name>
                                until killed; writes "ready" first.
+The bar is the list named ATSPI_BAR_NAME (default 启动栏, its name in the
+interface as written; "Launcher bar" in the English catalogue).
 """
+import os
 import sys
 
 import pyatspi
@@ -27,7 +30,7 @@ def find_bar(node, depth=0):
     if node is None or depth > 30:
         return None
     try:
-        if node.getRole() == pyatspi.ROLE_LIST and node.name == "启动栏":
+        if node.getRole() == pyatspi.ROLE_LIST and node.name == os.environ.get("ATSPI_BAR_NAME", "启动栏"):
             return node
         for i in range(node.childCount):
             found = find_bar(node.getChildAtIndex(i), depth + 1)

@@ -101,8 +101,10 @@ stop_tavrin
 printf '[Tavrin]\nlanguage=en\n' >"$folder/tavrin.ini"
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map with the English catalogue"
+export ATSPI_BAR_NAME="Launcher bar"
 expect_description 丢失的程序 "Target not found: $program" "in English"
 expect_description 移走的文档 "$document" "in English, the document there"
+unset ATSPI_BAR_NAME
 stop_tavrin
 rm "$folder/tavrin.ini" "$document"
 
