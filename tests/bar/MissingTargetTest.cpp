@@ -60,7 +60,7 @@ TEST(MissingTarget, OnlyLocalPathsThatAreNotThereAreMissing)
         SCOPED_TRACE(c.what);
         FakeFiles files;
         EXPECT_EQ(TargetIsMissing(c.target, files.Files()), c.missing) << c.target.toStdString();
-        EXPECT_EQ(files.asked, c.asked.isEmpty() ? QStringList{} : QStringList{c.asked});
+        EXPECT_EQ(files.asked.join(u'|').toStdString(), c.asked.toStdString()) << "the paths looked up";
     }
 }
 
@@ -70,7 +70,7 @@ TEST(MissingTarget, TheCurrentDirectoryMayEndInASlash)
     TargetFiles rooted = files.Files();
     rooted.currentDirectory = QStringLiteral("/");
     EXPECT_FALSE(TargetIsMissing(QStringLiteral("usr/bin/xterm"), rooted));
-    EXPECT_EQ(files.asked, QStringList{QStringLiteral("/usr/bin/xterm")});
+    EXPECT_EQ(files.asked.join(u'|').toStdString(), "/usr/bin/xterm");
 }
 
 } // namespace
