@@ -16,7 +16,9 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
 start_accessible_desktop
 atspi_bar() { timeout 20 /usr/bin/python3 "$TAVRIN_SOURCE_DIR/tests/desktop/atspi_bar.py" "$@"; }
-bar_tree() { atspi_bar tree 2>/dev/null || true; }
+# The tree read whole before anything greps it; the bar named $BAR_NAME.
+BAR_NAME=启动栏
+bar_tree() { atspi_bar tree "$BAR_NAME" 2>/dev/null || true; }
 
 folder="$DESKTOP_DIR/demo"
 bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
@@ -101,10 +103,10 @@ stop_tavrin
 printf '[Tavrin]\nlanguage=en\n' >"$folder/tavrin.ini"
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || desktop_fail "main window did not map with the English catalogue"
-export ATSPI_BAR_NAME="Launcher bar"
+BAR_NAME="Launcher bar"
 expect_description 丢失的程序 "Target not found: $program" "in English"
 expect_description 移走的文档 "$document" "in English, the document there"
-unset ATSPI_BAR_NAME
+BAR_NAME=启动栏
 stop_tavrin
 rm "$folder/tavrin.ini" "$document"
 
