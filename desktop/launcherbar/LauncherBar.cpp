@@ -550,8 +550,8 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
                         PictureSize);
     const ImageList *images = button.Header().SmallImages;
     if (button.TargetMissing()) {
-        // The entry's own (empty) picture is not made meanwhile: made now,
-        // it would stay empty after the file comes back.
+        // The entry's own picture is not asked for meanwhile: for a file
+        // that is not there it would be made empty.
         painter.drawImage(picture, MissingPicture());
     } else if (images != nullptr && button.ImageIndex >= 0 && button.ImageIndex < images->Count()) {
         const QImage image = images->GetImage(button.ImageIndex); // made here the first time
