@@ -247,6 +247,10 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
         <source>新名称</source>
         <translation>New name</translation>
     </message>
+    <message>
+        <source>目标不存在：%1</source>
+        <translation>Target not found: %1</translation>
+    </message>
 </context>
 <context>
     <name>LauncherShortcut</name>

@@ -247,6 +247,10 @@
         <source>新名称</source>
         <translation>新名称</translation>
     </message>
+    <message>
+        <source>目标不存在：%1</source>
+        <translation>目标不存在：%1</translation>
+    </message>
 </context>
 <context>
     <name>LauncherShortcut</name>

@@ -84,10 +84,15 @@ MonitorLayout DockController::Layout(const WindowBox &window) const
 // the window system nothing more for a window that is already in place.
 void DockController::Apply(const WindowBox &window, const WindowMoves &moves)
 {
+    if (!ChangesPlace(window, moves))
+        return;
+    const bool wasHidden = InHiddenPlace(window, Layout(window));
     if (moves.NewTop && *moves.NewTop != window.Top)
         desktop_.MoveWindowTo(QPoint(desktop_.WindowPosition().x(), *moves.NewTop));
     if (moves.NewLeft && *moves.NewLeft != window.Left)
         desktop_.MoveWindowTo(QPoint(*moves.NewLeft, desktop_.WindowPosition().y()));
+    if (wasHidden && OnCameOutOfHiding)
+        OnCameOutOfHiding();
 }
 
 void DockController::ApplyAndHold(const WindowBox &window, const WindowMoves &moves)

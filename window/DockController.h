@@ -35,6 +35,9 @@ public:
 
     // Runs each tick; the window passes its error-box guard here.
     std::function<void(const std::function<void()> &tick)> Guard = [](const std::function<void()> &tick) { tick(); };
+    // After a move that took the window out of its hidden place (the
+    // pointer came by, the Show or the shortcut's command): it is in view.
+    std::function<void()> OnCameOutOfHiding;
 
     // Starts the hover timer (at start-up and whenever the pointer comes
     // over the window).

@@ -19,6 +19,7 @@
 #include "launcherbar/BarPopulationTarget.h"
 #include "launcherbar/EntryIcons.h"
 #include "launcherbar/LauncherBar.h"
+#include "launcherbar/MissingTargetCheck.h"
 #include "skins/SkinLoader.h"
 #include "startup/CreationSteps.h"
 #include "store/Statements.h"
@@ -96,6 +97,7 @@ LauncherWindow::LauncherWindow()
         [this](const QString &target, const QString &reason) {
             ShowLaunchFailure(this, LaunchNoticeText(target, reason));
         });
+    missingTargets_ = std::make_unique<MissingTargetCheck>(frame_->Bar(), frame_->EntryPictures());
     WireParts();
     frame_->ApplyDefaultLook();
     frame_->LayOut();
@@ -131,6 +133,7 @@ void LauncherWindow::WireParts()
             launcherBar.Header(i).SetAllowSelected(true);
     });
     bar.OnMouseMove = guarded([this] { dock_->ResumeDocking(); });
+    bar.OnEntriesInViewChanged = [this] { missingTargets_->CheckEntriesInView(); };
     bar.AcceptsDrop = [this](const QMimeData &carried) { return TakesDrop(carried); };
     bar.OnDrop = [this](const QMimeData &carried, BarDropPlace place) {
         Guarded([&] {
@@ -158,6 +161,7 @@ void LauncherWindow::WireParts()
     key(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { editor_->ImportApplications(); });
 
     dock_->Guard = [this](const std::function<void()> &tick) { Guarded(tick); };
+    dock_->OnCameOutOfHiding = [this] { missingTargets_->CheckEntriesInView(); };
     dock_->ResumeDocking();
     // A monitor that comes, goes or changes may put the window at an edge,
     // or leave it off every monitor.
@@ -324,6 +328,8 @@ void LauncherWindow::FillRemainingEntries()
     const PendingEntries pending = std::move(*pendingEntries_);
     pendingEntries_.reset();
     FillBarWith([this, &pending](BarBuilder &bar) { PopulateRemainingEntries(store_, bar, pending); });
+    // The category open now may be one whose entries came only now.
+    missingTargets_->CheckEntriesInView();
 }
 
 // ---- showing and closing ---------------------------------------------------
@@ -375,6 +381,7 @@ void LauncherWindow::showEvent(QShowEvent *event)
     x11::PrepareLauncherWindow(this);
     wayland::PrepareLayerWindow(this, x11::StaysOnTop(this));
     GiveBarTheKeyboard();
+    missingTargets_->CheckEntriesInView();
 }
 
 void LauncherWindow::keyPressEvent(QKeyEvent *event)

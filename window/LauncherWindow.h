@@ -53,6 +53,7 @@ class DragWatch;
 class EntryLauncher;
 class LauncherShortcut;
 class HidingStandIn;
+class MissingTargetCheck;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -243,6 +244,10 @@ private:
     std::unique_ptr<LauncherShortcut> shortcut_;
     // Opens the clicked entries, with the desktop's start-up feedback.
     std::unique_ptr<EntryLauncher> launcher_;
+    // Marks the entries in view whose target is missing: when the bar
+    // brings other entries into view (a fill opens its first category too)
+    // and when the window comes into view.
+    std::unique_ptr<MissingTargetCheck> missingTargets_;
     // Where ShowFromTray last brought the window from, for ToggleView's way
     // back.
     ViewOrigin viewOrigin_ = ViewOrigin::View;

@@ -2,9 +2,9 @@
 
 #include "bar/ClassifyTarget.h"
 #include "bar/ShellWords.h"
+#include "bar/TargetPath.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace tavrin {
 
@@ -128,15 +128,10 @@ Decision SpecialFolderCommands(int picture, const LaunchEnvironment &env)
     }
 }
 
-// A relative path taken from the current directory. QDir::filePath is not
-// used: it keeps a text starting with ":" as it is, since Qt reads that as
-// one of the launcher's own embedded resources.
+// A relative path taken from the current directory.
 QString FromCurrentDirectory(const QString &path, const LaunchEnvironment &env)
 {
-    if (path.startsWith(u'/'))
-        return path;
-    const QString &directory = env.currentDirectory;
-    return directory.endsWith(u'/') ? directory + path : directory + u'/' + path;
+    return PathFromDirectory(path, env.currentDirectory);
 }
 
 QString FindProgram(const QString &program, const LaunchEnvironment &env)
@@ -177,12 +172,6 @@ Decision RunDesktopEntry(const QString &path, const QString &parameters, const L
     if (decision.commands.empty())
         return Refuse(LaunchRefusal::UnusableDesktopEntry, path);
     return decision;
-}
-
-bool HasUrlScheme(const QString &target)
-{
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(target).hasMatch();
 }
 
 } // namespace

@@ -173,6 +173,11 @@ bool HideTickMoves(const WindowBox &window, const MonitorLayout &layout)
     return ChangesPlace(window, HideTick(window, layout));
 }
 
+bool InHiddenPlace(const WindowBox &window, const MonitorLayout &layout)
+{
+    return DockEdgeOf(window, layout) != DockEdge::None && !HideTickMoves(window, layout);
+}
+
 WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor)
 {
     const int right = RightOf(monitor);

@@ -99,6 +99,10 @@ bool ChangesPlace(const WindowBox &window, const WindowMoves &moves);
 // hidden place, and for a floating window).
 bool HideTickMoves(const WindowBox &window, const MonitorLayout &layout);
 
+// Whether the window stands in its hidden place at a dock edge, only its
+// strip on the screen: docked, and a hide tick would not move it.
+bool InHiddenPlace(const WindowBox &window, const MonitorLayout &layout);
+
 // The position corrections of the Show command on `monitor`: a window above
 // or below it comes to 2 below its top, one past its right edge - 10 to 20
 // pixels short of that edge; then whatever still lies off the monitor is

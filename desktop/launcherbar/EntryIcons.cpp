@@ -4,11 +4,39 @@
 #include "icons/FileIcon.h"
 #include "pictures/KnownFormatPicture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavrin {
 
 QString StockPicturePath(int index)
 {
     return QStringLiteral(":/stock/stock%1.png").arg(index);
+}
+
+QString MissingTargetPicturePath(int pixels)
+{
+    return QStringLiteral(":/stock/missing%1.png").arg(pixels);
+}
+
+QImage MissingTargetPicture(qreal ratio)
+{
+    constexpr int placeSize = 24;
+    const int wanted = std::max(1, qRound(placeSize * ratio));
+    int drawn = std::end(MissingTargetPictureSizes)[-1];
+    for (const int size : MissingTargetPictureSizes) {
+        if (size >= wanted) {
+            drawn = size;
+            break;
+        }
+    }
+    QImage picture = ReadKnownFormatPicture(MissingTargetPicturePath(drawn), "png");
+    if (picture.isNull())
+        return picture;
+    if (picture.width() != wanted)
+        picture = picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(static_cast<qreal>(wanted) / placeSize);
+    return picture;
 }
 
 bool LoadStockPictures(ImageList &imageList2)

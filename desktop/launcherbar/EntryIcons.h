@@ -14,6 +14,15 @@ namespace tavrin {
 constexpr int StockPictureCount = 8;
 QString StockPicturePath(int index); // ":/stock/stock<index>.png"
 
+// The picture for an entry whose target is not there, drawn at 24, 36 and
+// 48 pixels (scale 1, 1.5 and 2), and where each is stored.
+constexpr int MissingTargetPictureSizes[] = {24, 36, 48};
+QString MissingTargetPicturePath(int pixels); // ":/stock/missing<pixels>.png"
+// That picture for 24 x 24 places at a screen's pixel ratio: the smallest
+// drawing that is as large, scaled to 24 times the ratio (the largest when
+// none is), with that ratio. Null when it cannot be read.
+QImage MissingTargetPicture(qreal ratio);
+
 // Appends the eight stock pictures in their fixed order. Returns false,
 // having appended only those before it, when one cannot be read.
 bool LoadStockPictures(ImageList &imageList2);

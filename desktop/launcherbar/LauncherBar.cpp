@@ -1,5 +1,6 @@
 #include "launcherbar/LauncherBar.h"
 
+#include "launcherbar/EntryIcons.h"
 #include "launcherbar/LauncherBarAccessible.h"
 
 #include "controls/CjkFont.h"
@@ -156,6 +157,23 @@ void LauncherBar::SetActiveHeader(int index)
     wheelRemainder_ = 0;
     LayoutChanged();
     AnnounceOpenHeaderChanged(*this, closed, index);
+    ReportEntriesInViewChanged();
+}
+
+void LauncherBar::ReportEntriesInViewChanged()
+{
+    // A copy: the handler may replace the callback while it runs.
+    if (const std::function<void()> handler = OnEntriesInViewChanged)
+        handler();
+}
+
+void LauncherBar::SetTargetMissing(BarEntry &entry, bool missing)
+{
+    if (entry.targetMissing_ == missing)
+        return;
+    entry.targetMissing_ = missing;
+    update(ButtonRect(entry.Header().Index(), entry.Index()) & BodyRect());
+    AnnounceDescriptionChanged(*this, entry);
 }
 
 void LauncherBar::ClearSelectionOf(const BarCategory &header)
@@ -334,6 +352,7 @@ void LauncherBar::SetScrollOffset(int offset)
         return;
     scrollOffset_ = wanted;
     LayoutChanged();
+    ReportEntriesInViewChanged();
 }
 
 void LauncherBar::ScrollByRows(int rows)
@@ -344,6 +363,7 @@ void LauncherBar::ScrollByRows(int rows)
     scrollOffset_ = wanted;
     LayoutChanged();
     UpdateHover(mapFromGlobal(QCursor::pos()));
+    ReportEntriesInViewChanged();
 }
 
 QRect LauncherBar::ButtonRect(int header, int button) const
@@ -353,6 +373,16 @@ QRect LauncherBar::ButtonRect(int header, int button) const
     const Layout &layout = CurrentLayout();
     return QRect(layout.body.left(), layout.body.top() + button * settings_.SmallHeight - layout.scroll,
                  layout.body.width(), settings_.SmallHeight);
+}
+
+std::pair<int, int> LauncherBar::EntriesInView() const
+{
+    const Layout &layout = CurrentLayout();
+    if (layout.active < 0 || layout.body.isEmpty())
+        return {0, -1};
+    const int row = settings_.SmallHeight;
+    return RowsMeeting(layout.body.top() - layout.scroll, row, row, 0, Header(layout.active).ButtonCount() - 1,
+                       layout.body.top(), layout.body.bottom());
 }
 
 QRect LauncherBar::ScrollUpRect() const
@@ -519,7 +549,11 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
     const QRect picture(rect.left() + PictureIndent, rect.top() + (rect.height() - PictureSize) / 2, PictureSize,
                         PictureSize);
     const ImageList *images = button.Header().SmallImages;
-    if (images != nullptr && button.ImageIndex >= 0 && button.ImageIndex < images->Count()) {
+    if (button.TargetMissing()) {
+        // The entry's own picture is not asked for meanwhile: for a file
+        // that is not there it would be made empty.
+        painter.drawImage(picture, MissingPicture());
+    } else if (images != nullptr && button.ImageIndex >= 0 && button.ImageIndex < images->Count()) {
         const QImage image = images->GetImage(button.ImageIndex); // made here the first time
         if (!image.isNull())
             painter.drawImage(picture, image);
@@ -534,6 +568,16 @@ void LauncherBar::PaintButton(QPainter &painter, const BarEntry &button, const Q
     const QString caption = QFontMetrics(font()).elidedText(button.Caption, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
     PaintFocusFrame(painter, BarHit{BarHit::Kind::Button, header, index}, rect);
+}
+
+const QImage &LauncherBar::MissingPicture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != missingPictureRatio_) {
+        missingPicture_ = MissingTargetPicture(ratio);
+        missingPictureRatio_ = ratio;
+    }
+    return missingPicture_;
 }
 
 void LauncherBar::PaintScrollButton(QPainter &painter, const QRect &rect, bool up) const

@@ -11,7 +11,9 @@
 //                  empty space), before the bar acts on it;
 //   OnMouseMove  - every pointer move over the bar;
 //   BarEntry::OnClick - a left click released on that entry, after the
-//                  bar has marked it selected (when its header allows it).
+//                  bar has marked it selected (when its header allows it);
+//   OnEntriesInViewChanged - another header opened or the open header's
+//                  entries scrolled: other entries may be in view.
 //
 // Drag and drop: the bar takes drops from other programs where
 // AcceptsDrop says the data is of use, and its own entries and headers
@@ -67,12 +69,16 @@ public:
 
     BarCategory &Header() const { return *header_; }
     int Index() const { return index_; }
+    // Whether the entry's target was found missing (LauncherBar::SetTargetMissing).
+    bool TargetMissing() const { return targetMissing_; }
 
 private:
     friend class BarCategory;
+    friend class LauncherBar;
     BarEntry(BarCategory &header, int index) : header_(&header), index_(index) {}
     BarCategory *header_;
     int index_; // entries are only ever appended
+    bool targetMissing_ = false;
 };
 
 // One category header with its entry buttons.
@@ -137,6 +143,7 @@ public:
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseMove;
+    std::function<void()> OnEntriesInViewChanged;
     // Whether data dragged in from outside the bar could be dropped; none
     // set: nothing from outside is taken.
     std::function<bool(const QMimeData &carried)> AcceptsDrop;
@@ -162,6 +169,12 @@ public:
     void SetActiveHeader(int index);
 
     BarEntry *SelectedButton() const { return selected_; }
+
+    // Marks an entry whose target is not there (core bar/MissingTarget.h):
+    // it is drawn with the picture for a missing target in place of its
+    // own, and readers hear that its target was not found. Unmarked, it
+    // shows its own picture again.
+    void SetTargetMissing(BarEntry &entry, bool missing);
 
     // ---- look ----------------------------------------------------------------
     const BarSettings &Settings() const { return settings_; }
@@ -189,6 +202,9 @@ public:
     // position (it may lie partly or wholly outside the body); empty for
     // entries of other headers.
     QRect ButtonRect(int header, int button) const;
+    // The open header's entries of which some part lies inside the body,
+    // first and last; last < first when there are none.
+    std::pair<int, int> EntriesInView() const;
     QRect ScrollUpRect() const;   // empty when there is nothing above
     QRect ScrollDownRect() const; // empty when there is nothing below
     BarHit HitTest(QPoint point) const;
@@ -342,6 +358,12 @@ private:
     int generation_ = 0;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;
+    // The picture for a missing target, read when first drawn and again
+    // for a screen of another pixel ratio.
+    const QImage &MissingPicture() const;
+    mutable QImage missingPicture_;
+    mutable qreal missingPictureRatio_ = 0.0;
+    void ReportEntriesInViewChanged();
 };
 
 } // namespace tavrin

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -34,6 +35,14 @@ QString ReadableTarget(const QString &hint)
     if (!parts)
         return hint;
     return parts->parameters.isEmpty() ? parts->target : parts->target + u' ' + parts->parameters;
+}
+
+QString EntryDescription(const BarEntry &entry)
+{
+    const QString target = ReadableTarget(entry.Hint);
+    if (!entry.TargetMissing())
+        return target;
+    return QCoreApplication::translate("LauncherBar", "目标不存在：%1").arg(target);
 }
 
 // A category (entry -1) or an entry of the bar.
@@ -88,7 +97,7 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name: return (IsCategory() ? bar_->Header(header_).Caption : Entry().Caption).trimmed();
-        case QAccessible::Description: return IsCategory() ? QString() : ReadableTarget(Entry().Hint);
+        case QAccessible::Description: return IsCategory() ? QString() : EntryDescription(Entry());
         default: return {};
         }
     }
@@ -325,6 +334,16 @@ void AnnounceEntryPressed(LauncherBar &bar, const BarEntry &entry, bool isPresse
         QAccessible::State changed;
         changed.pressed = true;
         QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AnnounceDescriptionChanged(LauncherBar &bar, const BarEntry &entry)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *button = ItemInterface(bar, entry.Header().Index(), entry.Index())) {
+        QAccessibleEvent event(button, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -6,7 +6,8 @@
 // categories: each is named by its caption, expandable, expanded while it
 // is the open one and collapsed otherwise, and holds its entries. An entry
 // is a push button named by its caption, its description the entry's
-// target (BarEntry::Hint), with a "press" action that does what a click
+// target and parameters (BarEntry::Hint), "Target not found: " before them
+// while the target is missing (BarEntry::TargetMissing), with a "press" action that does what a click
 // does; entries of closed categories are invisible, and those scrolled out
 // of the body off screen. The items are not widgets: their interfaces are
 // made on demand, kept per bar and dropped when the bar is refilled
@@ -33,5 +34,7 @@ void AnnounceOpenHeaderChanged(LauncherBar &bar, int closed, int opened);
 void AnnounceEntryPressed(LauncherBar &bar, const BarEntry &entry, bool pressed);
 // The headers were removed: the readers ask again for what is there.
 void AnnounceContentReplaced(LauncherBar &bar);
+// The entry's description changed (its target went missing or came back).
+void AnnounceDescriptionChanged(LauncherBar &bar, const BarEntry &entry);
 
 } // namespace tavrin

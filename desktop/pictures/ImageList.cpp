@@ -46,8 +46,19 @@ int ImageList::AddIcon(const QImage &picture)
 
 int ImageList::AddDeferred(std::function<QImage()> make)
 {
-    pictures_.push_back(Place{QImage(), std::move(make)});
+    pictures_.push_back(Place{QImage(), std::move(make), false});
     return Count() - 1;
+}
+
+void ImageList::Remake(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    Place &place = pictures_[static_cast<std::size_t>(index)];
+    if (!place.make)
+        return;
+    place.picture = QImage();
+    place.made = false;
 }
 
 int ImageList::AddIcon(const QIcon &icon)
@@ -64,11 +75,12 @@ QImage ImageList::GetImage(int index) const
     if (index < 0 || index >= Count())
         return QImage();
     Place &place = pictures_[static_cast<std::size_t>(index)];
-    if (place.make) {
-        // Taken out first, so that the place is made once even if making it
-        // asks this list again.
-        const std::function<QImage()> make = std::move(place.make);
-        place.make = nullptr;
+    if (!place.made) {
+        // Marked made first, so that the place is made once even if making
+        // it asks this list again; a copy of the maker, for it may add
+        // places (and move this one).
+        place.made = true;
+        const std::function<QImage()> make = place.make;
         QImage picture = FitPicture(make(), size_);
         pictures_[static_cast<std::size_t>(index)].picture = std::move(picture);
     }

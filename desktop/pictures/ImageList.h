@@ -30,6 +30,11 @@ public:
     // picture). Returns the new place's index.
     int AddDeferred(std::function<QImage()> make);
 
+    // A place added by AddDeferred lets go of the picture it has made: the
+    // next GetImage makes it anew (for a file that has come back). Other
+    // places keep theirs.
+    void Remake(int index);
+
     // A copy of picture `index`; a null picture or icon when out of range
     // or for an empty place.
     QImage GetImage(int index) const;
@@ -42,7 +47,8 @@ public:
 private:
     struct Place {
         QImage picture;
-        std::function<QImage()> make; // set until the picture is made
+        std::function<QImage()> make; // set for a deferred place
+        bool made = true;             // false until a deferred picture is made
     };
     QSize size_;
     // Mutable: a deferred picture is made when it is first read.

@@ -12,6 +12,7 @@
 
 #include <iconv.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -135,6 +136,8 @@ TEST(ArtFormats, StockPicturesAndIconsArePngsWithTransparentSurroundings)
                             {"icons/tavrin-256.png", 256}};
     for (int index = 0; index < 8; ++index)
         cases.push_back({QString("stock/stock%1.png").arg(index), 24});
+    for (int size : {24, 36, 48})
+        cases.push_back({QString("stock/missing%1.png").arg(size), size});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QImage image = QImage::fromData(ReadAsset(c.path), "PNG");
@@ -152,6 +155,52 @@ TEST(ArtFormats, StockPicturesDifferFromEachOther)
     for (int index = 0; index < 8; ++index)
         seen.insert(ReadAsset(QString("stock/stock%1.png").arg(index)));
     EXPECT_EQ(seen.size(), 8u);
+}
+
+// The picture for a missing target at scale 1, 1.5 and 2: one drawing (the
+// larger ones brought down to 24 pixels look like the small one), a
+// red-orange badge at the lower right, its silhouette edged pale outside
+// and dark inside so that it stands out on light and dark bars alike.
+TEST(ArtFormats, TheMissingTargetPictureReadsOnLightAndDarkAtEveryScale)
+{
+    const QImage small =
+        QImage::fromData(ReadAsset("stock/missing24.png"), "PNG").convertToFormat(QImage::Format_ARGB32);
+    for (int size : {24, 36, 48}) {
+        SCOPED_TRACE(size);
+        const QImage image = QImage::fromData(ReadAsset(QString("stock/missing%1.png").arg(size)), "PNG")
+                                 .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int badge = 0, dark = 0, rim = 0, paleRim = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255 && c.red() > 150 && c.red() - c.green() > 60 && c.red() - c.blue() > 80)
+                    badge += x > size / 3 && y > size / 3 ? 1 : -size * size; // nowhere else
+                if (c.alpha() == 255 && c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                    ++dark;
+                // The outermost drawn pixels: next to a clear one.
+                const auto clear = [&](int px, int py) {
+                    return px < 0 || py < 0 || px >= size || py >= size || image.pixelColor(px, py).alpha() == 0;
+                };
+                if (c.alpha() > 0 && (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))) {
+                    ++rim;
+                    if (c.red() > 220 && c.green() > 220 && c.blue() > 220)
+                        ++paleRim;
+                }
+            }
+        EXPECT_GT(badge, size * size / 16) << "the badge, at the lower right only";
+        EXPECT_GT(dark, size) << "the dark outline";
+        EXPECT_GT(paleRim, rim * 9 / 10) << "the pale rim outside it";
+
+        const QImage scaled = image.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0.0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const QColor a = scaled.pixelColor(x, y), b = small.pixelColor(x, y);
+                difference += std::abs(a.alpha() - b.alpha()) + std::abs(a.red() - b.red()) / 4.0;
+            }
+        EXPECT_LT(difference / (24 * 24), 20.0) << "another drawing";
+    }
 }
 
 TEST(ArtFormats, ApplicationIconHoldsThreeSizesInTwoDepths)

@@ -23,9 +23,10 @@ TEST(ArtResources, EveryListedPictureIsCompiledInWithTheCommittedBytes)
 
 TEST(ArtResources, PicturesTheWindowLoadsDecode)
 {
-    for (const char *path : {":/default/title_left.jpg", ":/default/background.jpg", ":/default/header.bmp",
-                             ":/default/close_normal.bmp", ":/icons/tavrin-32.png", ":/icons/tavrin.ico",
-                             ":/icons/tray_placeholder.png", ":/stock/stock0.png", ":/stock/stock7.png"}) {
+    for (const char *path :
+         {":/default/title_left.jpg", ":/default/background.jpg", ":/default/header.bmp", ":/default/close_normal.bmp",
+          ":/icons/tavrin-32.png", ":/icons/tavrin.ico", ":/icons/tray_placeholder.png", ":/stock/stock0.png",
+          ":/stock/stock7.png", ":/stock/missing24.png", ":/stock/missing36.png", ":/stock/missing48.png"}) {
         EXPECT_FALSE(QImage(path).isNull()) << path;
     }
     EXPECT_EQ(QImage(":/default/title_right.jpg").size(), QSize(120, 26));

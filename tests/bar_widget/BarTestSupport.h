@@ -65,4 +65,31 @@ inline bool AreaHasColorNear(const QImage &image, const QRect &area, const QColo
     return false;
 }
 
+// Where the bar draws the picture of an entry of the open header.
+inline QRect EntryPictureRect(const LauncherBar &bar, int header, int button)
+{
+    const QRect row = bar.ButtonRect(header, button);
+    return QRect(row.left() + 4, row.top() + (row.height() - 24) / 2, 24, 24);
+}
+
+// Whether every opaque pixel of `picture` shows at `place` of the shot
+// exactly (the others are blended with what lies beneath); false for a
+// picture without any.
+inline bool ShowsPicture(const QImage &shot, const QRect &place, const QImage &picture)
+{
+    if (picture.isNull() || picture.size() != place.size())
+        return false;
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor wanted = picture.pixelColor(x, y);
+            if (wanted.alpha() != 255)
+                continue;
+            ++opaque;
+            if (shot.pixelColor(place.topLeft() + QPoint(x, y)).rgb() != wanted.rgb())
+                return false;
+        }
+    return opaque > 0;
+}
+
 } // namespace tavrin::test

@@ -93,6 +93,18 @@ TEST(ImageListTest, DeferredPicturesAreMadeOnceWhenFirstRead)
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(list.GetImage(1).isNull());
     EXPECT_EQ(made, 2);
+
+    // Remade on request (a file come back), once more; an added picture
+    // stays as it is.
+    list.Remake(1);
+    EXPECT_EQ(made, 2) << "made when next read";
+    EXPECT_TRUE(list.GetImage(1).isNull());
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(list.AddIcon(wide), 2);
+    list.Remake(2);
+    list.Remake(7);
+    EXPECT_EQ(list.GetImage(2).pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(made, 3);
 }
 
 TEST(EntryIconsTest, StockPicturesFilePicturesOrNothing)

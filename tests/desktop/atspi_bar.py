@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads the launcher bar through the accessibility bus, as a screen reader.
 
-  atspi_bar.py tree            one line per category and entry of the bar:
+  atspi_bar.py tree [BAR]      one line per category and entry of the bar
+                               (the list named BAR, default 启动栏; under
+                               the English catalogue "Launcher bar"):
                                  C <expanded|collapsed> <focused?> <name>
                                  E <focused?> <name>|<description>
   atspi_bar.py listen FILE     appends the focus and state events of the
@@ -28,14 +30,14 @@ def launcher():
     return None
 
 
-def find_bar(node, depth=0):
+def find_bar(node, depth=0, name="启动栏"):
     if node is None or depth > 30:
         return None
     try:
-        if node.getRole() == pyatspi.ROLE_LIST and node.name == "启动栏":
+        if node.getRole() == pyatspi.ROLE_LIST and node.name == name:
             return node
         for i in range(node.childCount):
-            found = find_bar(node.getChildAtIndex(i), depth + 1)
+            found = find_bar(node.getChildAtIndex(i), depth + 1, name)
             if found is not None:
                 return found
     except Exception:
@@ -47,8 +49,8 @@ def focused_mark(node):
     return "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else "-"
 
 
-def tree():
-    bar = find_bar(launcher())
+def tree(name="启动栏"):
+    bar = find_bar(launcher(), name=name)
     if bar is None:
         return 1
     for c in range(bar.childCount):
@@ -120,7 +122,7 @@ def where(name):
 
 def main():
     if len(sys.argv) >= 2 and sys.argv[1] == "tree":
-        return tree()
+        return tree(*sys.argv[2:3])
     if len(sys.argv) >= 3 and sys.argv[1] == "listen":
         return listen(sys.argv[2])
     if len(sys.argv) >= 3 and sys.argv[1] == "press":

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The launcher bar on a real desktop: headers in their sort order with the
-# first one open, entries in their sort order with their pictures, a click
+# first one open, entries in their sort order with their pictures (a
+# missing program with the picture for a missing target), a click
 # on another header opens it, a click on an entry starts it with its
 # parameters split like a shell would and leaves it shown selected, and a
 # web address without a scheme goes to the desktop's opener as http://.
@@ -192,7 +193,7 @@ expect_header_at "third header at the bottom" "$(header_top 2 0)"
 expect_no_header_at "the open header's body" "$(header_top 1 1)"
 expect_picture "the program's picture" 0 0
 expect_picture "the web picture" 0 1
-expect_no_picture "a missing program" 0 2
+expect_picture "a missing program: the picture for a missing target" 0 2
 expect_no_picture "below the last entry" 0 3
 expect_selected "before any click" 0 4 ""
 

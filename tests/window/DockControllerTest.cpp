@@ -81,6 +81,46 @@ TEST(DockController, ADockedWindowHidesOnceThePointerLeavesAndComesBackWhenItRet
     EXPECT_FALSE(dock.HideTimerActive());
 }
 
+// The window's owner looks at what came into view then (the entries'
+// targets): told for every way out of the hidden place, and for no other move.
+TEST(DockController, SaysWhenAMoveTakesTheWindowOutOfItsHiddenPlace)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(800, 0);
+    DockController dock(desktop);
+    int cameOut = 0;
+    dock.OnCameOutOfHiding = [&] { ++cameOut; };
+
+    dock.OnHoverTick();
+    dock.OnHideTick();
+    ASSERT_EQ(desktop.position, QPoint(800, 3 - 673));
+    dock.OnHoverTick();
+    EXPECT_EQ(cameOut, 0) << "hidden, the pointer away";
+    desktop.pointerOver = true;
+    dock.OnHoverTick();
+    ASSERT_EQ(desktop.position, QPoint(800, 0));
+    EXPECT_EQ(cameOut, 1) << "the pointer brought it out";
+    dock.OnHoverTick();
+    EXPECT_EQ(cameOut, 1) << "already in view";
+
+    desktop.pointerOver = false;
+    dock.HideCommand();
+    ASSERT_EQ(desktop.position, QPoint(800, 3 - 673));
+    dock.ShowCommand();
+    EXPECT_EQ(cameOut, 2) << "the tray's Show";
+    dock.ShowCommand();
+    EXPECT_EQ(cameOut, 2) << "in view already";
+    desktop.position = QPoint(1920 - 4, 300);
+    dock.BringCommand();
+    ASSERT_EQ(desktop.position, QPoint(1920 - 174, 300));
+    EXPECT_EQ(cameOut, 3) << "the shortcut, from the right edge";
+
+    desktop.position = QPoint(800, 3000);
+    dock.MonitorsChanged();
+    ASSERT_NE(desktop.position, QPoint(800, 3000));
+    EXPECT_EQ(cameOut, 3) << "brought back onto a monitor, not out of hiding";
+}
+
 TEST(DockController, TheShowCommandBringsAWindowHiddenAtTheTopIntoViewAndStopsBothTimers)
 {
     FakeDesktop desktop;

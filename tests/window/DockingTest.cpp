@@ -461,5 +461,16 @@ TEST(HideTickMoves, OnlyWhileTheWindowIsNotYetHidden)
     EXPECT_TRUE(ChangesPlace(window, WindowMoves{std::nullopt, 799}));
 }
 
+TEST(InHiddenPlace, OnlyTheStripAtADockEdge)
+{
+    const MonitorLayout layout = SingleMonitor(1920, 1080);
+    EXPECT_TRUE(InHiddenPlace(WindowBox{800, -597, 174, 600}, layout)) << "hidden at the top";
+    EXPECT_TRUE(InHiddenPlace(WindowBox{1916, 300, 174, 600}, layout)) << "hidden at the right";
+    EXPECT_FALSE(InHiddenPlace(WindowBox{800, 0, 174, 600}, layout)) << "in view at the top";
+    EXPECT_FALSE(InHiddenPlace(WindowBox{1746, 300, 174, 600}, layout)) << "in view at the right";
+    EXPECT_FALSE(InHiddenPlace(WindowBox{800, 300, 174, 600}, layout)) << "floating";
+    EXPECT_FALSE(InHiddenPlace(WindowBox{5000, 300, 174, 600}, layout)) << "off the monitor";
+}
+
 } // namespace
 } // namespace tavrin

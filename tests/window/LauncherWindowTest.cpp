@@ -5,14 +5,18 @@
 #include "WindowFrame.h"
 #include "controls/PictureBox.h"
 #include "controls/SkinnedMenu.h"
+#include "icons/FileIcon.h"
+#include "launcherbar/EntryIcons.h"
 #include "launcherbar/LauncherBar.h"
 #include "pictures/ImageList.h"
+#include "tests/bar_widget/BarTestSupport.h"
 #include "tests/store/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
@@ -324,6 +328,67 @@ void ExecuteOn(sqlite3 *db, const char *sql)
 }
 
 } // namespace
+
+// An entry whose folder is gone shows the picture for a missing target;
+// the folder back, it shows its own once the window comes into view again
+// (out of its hidden place, or shown), and missing again after a refill.
+// The entries' targets are relative: taken from the current folder.
+TEST(LauncherWindow, AnEntryWhoseTargetIsMissingShowsItUntilTheWindowComesIntoViewWithItBack)
+{
+    CurrentTempFolder folder;
+    WriteStore("'T', '', '600', '-597', '100', '0', '0', '1'");
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("sub/here")));
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open("data.db", &other), SQLITE_OK);
+    ExecuteOn(other, "insert into 软件(name, target, params, 分类, 排序) values"
+                     "  ('here', 'sub/here', '', '网址', 2), ('gone', 'sub/gone', '', '网址', 3);");
+    RecordingWindow f;
+    f.Start();
+    f.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    ASSERT_EQ(f.form.WindowPos(), QPoint(100, -597)) << "in its hidden place at the top";
+    const LauncherBar &bar = f.form.Frame().Bar();
+    ASSERT_EQ(bar.ActiveHeader(), 0);
+    ASSERT_EQ(bar.Header(0).ButtonCount(), 3);
+    const QImage missingPicture = MissingTargetPicture(1.0);
+    const QImage folderPicture = FileIcon(QDir::current().filePath(QStringLiteral("sub/here"))).value_or(QImage());
+    ASSERT_FALSE(folderPicture.isNull()) << "the icon theme has a folder";
+    const auto shows = [&](int entry, const QImage &picture) {
+        const QImage shot = const_cast<LauncherBar &>(bar).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return test::ShowsPicture(shot, test::EntryPictureRect(bar, 0, entry), picture);
+    };
+    EXPECT_FALSE(bar.Header(0).Button(0).TargetMissing()) << "an address";
+    EXPECT_FALSE(bar.Header(0).Button(1).TargetMissing());
+    EXPECT_TRUE(bar.Header(0).Button(2).TargetMissing());
+    EXPECT_TRUE(shows(2, missingPicture));
+    EXPECT_TRUE(shows(1, folderPicture));
+
+    // Painting looks at no file.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("sub/gone")));
+    EXPECT_TRUE(shows(2, missingPicture));
+
+    // Out of its hidden place: its own picture.
+    f.form.ShowFromTray();
+    ASSERT_NE(f.form.WindowPos(), QPoint(100, -597));
+    EXPECT_FALSE(bar.Header(0).Button(2).TargetMissing());
+    EXPECT_TRUE(shows(2, folderPicture));
+
+    // Gone again: another program's change refills the bar, which looks.
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("sub/gone")));
+    ExecuteOn(other, "insert into 软件(name, target, params, 分类, 排序) values('later', '/etc', '', '网址', 4);");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Header(0).ButtonCount() == 4; }, 10000)) << "no refill";
+    EXPECT_TRUE(bar.Header(0).Button(2).TargetMissing());
+    EXPECT_TRUE(shows(2, missingPicture));
+
+    // Back while the window is hidden; shown again: its own picture.
+    f.form.hide();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("sub/gone")));
+    f.form.show();
+    EXPECT_FALSE(bar.Header(0).Button(2).TargetMissing());
+    EXPECT_TRUE(shows(2, folderPicture));
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join(u'\n').toStdString();
+    sqlite3_close(other);
+}
 
 TEST(LauncherWindow, ChangesByAnotherProgramShowKeepingTheOpenCategoryAndScroll)
 {

@@ -112,6 +112,9 @@ void AddStockPictures(std::vector<AssetFile> &files)
     const std::vector<Canvas> pictures = StockPictures();
     for (std::size_t index = 0; index < pictures.size(); ++index)
         files.push_back(AssetFile{QStringLiteral("stock/stock%1.png").arg(index), EncodePng(pictures[index])});
+    for (const int size : kMissingTargetSizes)
+        files.push_back(
+            AssetFile{QStringLiteral("stock/missing%1.png").arg(size), EncodePng(MissingTargetPicture(size))});
 }
 
 // Skins made on different systems come in different encodings; ours do too.

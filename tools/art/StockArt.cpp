@@ -230,6 +230,46 @@ Canvas RecycleBinPicture()
     return canvas;
 }
 
+Canvas MissingTargetPicture(int pixels)
+{
+    Canvas canvas(pixels, pixels);
+    canvas.SetScale(pixels / static_cast<double>(kSize));
+    // Edges one unit wide on whole units, so that at 24 pixels the dark
+    // line and the pale rim outside it are whole pixels, not a blur.
+    const Rgba rim = WithAlpha(Hex(0xFFFFFF), 0.85);
+    const Rgba line = Hex(0x3C424C);
+
+    // The sheet, its top right corner folded over.
+    const Shape outline = Polygon({{5.0, 3.0}, {14.0, 3.0}, {19.0, 8.0}, {19.0, 21.0}, {5.0, 21.0}});
+    const Shape sheet = Intersect(outline, RoundRect(5.0, 3.0, 19.0, 21.0, 0.8));
+    canvas.Fill(Inflate(sheet, 2.0), rim);
+    canvas.Fill(Inflate(sheet, 1.0), line);
+    canvas.Fill(sheet, LinearGradient({5.0, 3.0}, Hex(0xF4F5F7), {19.0, 21.0}, Hex(0xBEC3CA)));
+    const Shape fold = Polygon({{14.0, 3.0}, {14.0, 8.0}, {19.0, 8.0}});
+    canvas.Fill(Intersect(Inflate(fold, 0.5), sheet), line);
+    canvas.Fill(fold, LinearGradient({14.0, 8.0}, Hex(0xFFFFFF), {16.5, 5.5}, Hex(0xD5D9DF)));
+    // Faded lines of text: the sheet says what was there.
+    for (double y : {6.0, 9.0})
+        canvas.Fill(RoundRect(7.0, y, 12.0, y + 1.0, 0.4), Hex(0x9AA1AC));
+    for (double y : {12.0, 15.0})
+        canvas.Fill(RoundRect(7.0, y, 12.0, y + 1.0, 0.4), Hex(0x9AA1AC));
+
+    // The badge: a red-orange disc with a white cross, over the lower right.
+    const Point centre{16.5, 16.5};
+    const double radius = 4.8;
+    canvas.Fill(Circle(centre.x, centre.y, radius + 2.0), rim);
+    canvas.Fill(Circle(centre.x, centre.y, radius + 1.0), Hex(0x7A1806));
+    const Shape disc = Circle(centre.x, centre.y, radius);
+    canvas.Fill(disc, RadialGradient({centre.x - 1.5, centre.y - 1.8}, radius * 1.5, Hex(0xFF9A6A), Hex(0xD6320F)));
+    Gloss(canvas, disc, centre.y - radius, centre.y, 0.3);
+    const double arm = 2.2;
+    const Shape cross = Union(Capsule({centre.x - arm, centre.y - arm}, {centre.x + arm, centre.y + arm}, 0.95),
+                              Capsule({centre.x - arm, centre.y + arm}, {centre.x + arm, centre.y - arm}, 0.95));
+    canvas.Fill(Translate(cross, 0.0, 0.35), WithAlpha(Hex(0x6A1204), 0.45));
+    canvas.Fill(cross, Hex(0xFFFFFF));
+    return canvas;
+}
+
 std::vector<Canvas> StockPictures()
 {
     std::vector<Canvas> pictures;

@@ -20,4 +20,12 @@ Canvas RecycleBinPicture();   // 7: translucent bin with three arrows
 
 std::vector<Canvas> StockPictures();
 
+// The picture of an entry whose target is not there: a grey sheet with a
+// folded corner and a red-orange badge with a white cross, each part
+// edged dark inside a pale rim so that it reads on light and dark bars.
+// Drawn for 24 units at `pixels` (24, 36 and 48: scale 1, 1.5 and 2).
+Canvas MissingTargetPicture(int pixels);
+// The sizes the program carries it in.
+inline constexpr int kMissingTargetSizes[] = {24, 36, 48};
+
 } // namespace tavrin::art
