@@ -33,6 +33,10 @@ swaymsg_() {
 # view_named TEXT: sway shows a window whose title starts with TEXT.
 view_named() { swaymsg_ -t get_tree | jq -e --arg t "$1" '[.. | objects | select(.name? | strings | startswith($t))] | length > 0' >/dev/null; }
 no_view_named() { ! view_named "$1"; }
+# focused_view_named TEXT: that window has sway's keyboard focus.
+focused_view_named() {
+    swaymsg_ -t get_tree | jq -e --arg t "$1" '[.. | objects | select(.focused? == true and (.name? | strings | startswith($t)))] | length > 0' >/dev/null
+}
 
 # covered X Y: whether a window of ours covers that pixel of the screen.
 covered() {
@@ -101,6 +105,7 @@ xdotool mousemove $((entry_x + 60)) $((entry_y + 33)) click 1
 desktop_wait_until 10 view_named "属性" || fail_with_shot "属性… opened no window on sway ($(swaymsg_ -t get_tree | jq -c '[.. | objects | .name? | strings]'))"
 # sway floats it at the middle of the output, clear of the launcher.
 desktop_wait_until 10 covered 640 400 || fail_with_shot "the dialog is not drawn"
+desktop_wait_until 10 focused_view_named "属性" || fail_with_shot "the dialog did not get the keyboard"
 xdotool type --delay 30 "Notes"
 screenshot "$shots/launcher-sway-properties.png"
 xdotool key Return
