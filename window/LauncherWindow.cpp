@@ -89,6 +89,7 @@ LauncherWindow::LauncherWindow()
     standIn_ = std::make_unique<HidingStandIn>(
         *this, [this] { dock_->ResumeDocking(); }, *dragWatch_);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
+    mover_->SetPressFramePositions(wayland::LayerShellSession());
     editor_ =
         std::make_unique<BarEditor>(*this, store_, frame_->Bar(), [this](const QString &open) { ShowStoredBar(open); });
     shortcut_ = std::make_unique<LauncherShortcut>([this] { Guarded([this] { ToggleView(); }); });

@@ -145,6 +145,8 @@ void LayerSurface::setWindowPosition(const QPoint &)
 // takes the keyboard exclusively until it next hides. Hidden (mostly off
 // its output) it takes none: some compositors hand the keyboard to any
 // layer surface that would take it on demand, whatever the user clicks.
+// Blocked by a modal dialog it takes none either: such a compositor (sway
+// 1.7) would keep the keyboard from the dialog, a window of its own.
 bool LayerSurface::requestActivate()
 {
     if (keyboard_ == QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_none)
@@ -161,7 +163,7 @@ bool LayerSurface::UpdateKeyboard()
     if (hidden)
         keyboardLent_ = false;
     uint32_t mode = keyboard_;
-    if (hidden)
+    if (hidden || blocked_)
         mode = QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_none;
     else if (keyboardLent_)
         mode = QtWayland::zwlr_layer_surface_v1::keyboard_interactivity_exclusive;
@@ -195,6 +197,12 @@ void LayerSurface::ApplyProperties()
 
 bool LayerSurface::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        && watched == window()->window()) {
+        blocked_ = event->type() == QEvent::WindowBlocked;
+        if (UpdateKeyboard())
+            window()->commit();
+    }
     if (event->type() == QEvent::DynamicPropertyChange && watched == window()->window()) {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
         if (name == ActivationRequestProperty)

@@ -53,9 +53,11 @@ private:
     bool anchored_ = false;
     uint32_t layer_ = QtWayland::zwlr_layer_shell_v1::layer_top;
     // How the window wants the keyboard, whether it holds it exclusively
-    // for now (requestActivate), and what the compositor was told last.
+    // for now (requestActivate), whether a modal dialog blocks it, and what
+    // the compositor was told last.
     uint32_t keyboard_ = keyboard_interactivity_none;
     bool keyboardLent_ = false;
+    bool blocked_ = false;
     uint32_t sentKeyboard_ = keyboard_interactivity_none;
     bool keyboardSent_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace tavrin {
 
@@ -24,7 +25,8 @@ void WindowMover::Press(QPoint globalPos)
     if (window_ == nullptr)
         return;
     Release();
-    grabOffset_ = globalPos - CurrentPosition(window_);
+    pressPlace_ = CurrentPosition(window_);
+    grabOffset_ = globalPos - pressPlace_;
     dragging_ = true;
     // Every mouse event of the application passes the filter while the
     // drag lasts, whichever widget it is for; the grab keeps the pointer's
@@ -59,12 +61,23 @@ void WindowMover::Follow(QPoint globalPos)
     moveTo_(globalPos - grabOffset_);
 }
 
+bool WindowMover::InWindow(QObject *watched) const
+{
+    if (auto *widget = qobject_cast<QWidget *>(watched))
+        return widget->window() == window_;
+    return watched != nullptr && watched == window_->windowHandle();
+}
+
 bool WindowMover::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        Move(mouse->globalPosition().toPoint(), mouse->buttons());
+        // The scene position is the pointer's place in the window.
+        if (pressFrame_ && InWindow(watched))
+            Move(pressPlace_ + mouse->scenePosition().toPoint(), mouse->buttons());
+        else if (!pressFrame_)
+            Move(mouse->globalPosition().toPoint(), mouse->buttons());
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -45,16 +45,27 @@ public:
 
     bool Dragging() const { return dragging_; }
 
+    // Whether the window system reports the pointer during a press
+    // relative to where the window stood when the button went down, also
+    // after the window moved (sway does so for its Wayland clients, whose
+    // window positions it never tells them). The window then follows the
+    // pointer's way in those window coordinates from its place at the
+    // press, not the global positions, which would count each move twice.
+    void SetPressFramePositions(bool on) { pressFrame_ = on; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Follow(QPoint globalPos);
+    bool InWindow(QObject *watched) const;
 
     QWidget *window_;
     MoveFunction moveTo_;
     QPoint grabOffset_;
+    QPoint pressPlace_;
     bool dragging_ = false;
+    bool pressFrame_ = false;
 };
 
 } // namespace tavrin

@@ -72,6 +72,24 @@ TEST_F(WindowMoverTest, AnyButtonStartsTheDrag)
     EXPECT_FALSE(mover.Dragging());
 }
 
+// sway reports the pointer during a press in the window's coordinates of
+// the press, also after the window moved; Qt adds the window's new place.
+TEST_F(WindowMoverTest, PositionsInThePressFrameFollowThePointersWay)
+{
+    const auto send = [this](QPoint local, QPoint global) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(local), QPointF(global), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &event);
+    };
+    mover.SetPressFramePositions(true);
+    mover.Press(QPoint(520, 210));
+    // The pointer at 530,215, then at 400,100, with the window moved to
+    // 510,205 in between.
+    send(QPoint(30, 15), QPoint(530, 215));
+    send(QPoint(-100, -100), QPoint(410, 105));
+    EXPECT_EQ(moves, (std::vector<QPoint>{{510, 205}, {380, 90}}));
+}
+
 TEST_F(WindowMoverTest, HidingTheWindowEndsTheDrag)
 {
     window.show();
