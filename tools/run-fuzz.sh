@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the readers of outside bytes (skin files,
 # desktop entries, entry hints and parameters, stored integer texts, the
-# launch planner, what a drag from another program brings) with clang (ASan+UBSan) in build-fuzz and runs each one for
+# launch planner, what a drag from another program brings, startup
+# notification messages from other programs) with clang (ASan+UBSan) in build-fuzz and runs each one for
 # a while from the committed corpus in fuzz/corpus/<target>/ (small inputs and
 # the reproducers of past findings) and the generated seeds.
 #
@@ -32,7 +33,8 @@ seconds="${1:-20}"
 build="${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 # The same list is in fuzz/CMakeLists.txt.
 targets=(cursor_file ini_file color_from_text jpeg_decoder bmp_reader
-  desktop_entry shell_words entry_hint integer_text launch_plan dropped_links menu_application)
+  desktop_entry shell_words entry_hint integer_text launch_plan dropped_links menu_application
+  startup_message)
 
 cmake -S "$root" -B "$build" -G Ninja -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -106,8 +106,14 @@ expect_geometry() {
 # expect_geometry_holds ID EXPECTED WHAT: the geometry stays as it is for
 # 600 ms, six docking ticks.
 expect_geometry_holds() {
-    holds_for 600 geometry_is "$1" "$2" ||
-        desktop_fail "$3: window moved to $(shown_geometry "$1"), expected to stay at $2"
+    local end=$(($(ms_now) + 600)) seen
+    while (($(ms_now) < end)); do
+        seen=$(shown_geometry "$1")
+        [[ $seen == "$2" ]] || desktop_fail "$3: window moved to $seen, expected to stay at $2" \
+            "(main window $(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'), stand-in" \
+            "$(xdotool search --onlyvisible --name '^Tavrin \(hidden\)' 2>/dev/null | head -n1))"
+        sleep 0.05
+    done
 }
 
 # open_menus MAIN_ID: the launcher's popup menus on the screen, one id a
