@@ -6,8 +6,15 @@
 #      pixel other than sway's background on four rows across the middle of
 #      the output, over RUNS runs each (interleaved), for the launcher
 #      native (the Wayland platform and its layer-shell plugin, as it
-#      chooses by itself on sway), the same launcher through XWayland, and a
-#      bare Qt window native (the reference); demo folder, floating;
+#      chooses by itself on sway), the same launcher through XWayland, and
+#      as references a bare Qt window (bench/bare_window) native and through
+#      XWayland, and the bare window with one Chinese label through
+#      XWayland; demo folder, floating. The bare window's native figure
+#      holds sway's transaction timeout (200 ms): after its first frame
+#      sway configures the toplevel again (activated, same size) and waits
+#      for a commit that Qt 6.4 does not make when nothing changed; the
+#      launcher's layer surface is not held that way, so compare the
+#      launcher with the references through XWayland;
 #   2. hide and show delays docked at the right edge and at the top: pointer
 #      warped away until the window's inside shows the background with its
 #      strip left, and warped onto the strip until the inside is covered
@@ -30,6 +37,10 @@ TAVRIN="$BUILD_DIR/app/tavrin"
 for f in "$PROBE" "$BARE" "$TAVRIN"; do
     [[ -x $f ]] || { echo "missing $f: build the targets tavrin, tavrin_layer_shell, bare_window, sway_screen_bench"; exit 1; }
 done
+compgen -G "$BUILD_DIR/lib/*/tavrin/wayland-shell-integration/libtavrin_layer_shell.so" >/dev/null ||
+    { echo "the layer-shell plugin is not built (target tavrin_layer_shell)"; exit 1; }
+command -v sway >/dev/null || { echo "sway is not installed"; exit 1; }
+[[ $(id -u) == 0 ]] || { echo "the sway test desktop runs sway as another user: run as root"; exit 1; }
 command -v Xwayland >/dev/null || { echo "Xwayland is not installed (package xwayland)"; exit 1; }
 
 source "$SOURCE_DIR/tests/desktop/desktop.sh"
@@ -45,7 +56,7 @@ place_window "$folder" 100 800 600
 chown -R "$SWAY_USER" "$folder"
 xdotool mousemove 100 780
 
-# client PLATFORM PROGRAM: the command line of a client of this sway as its
+# client PLATFORM PROGRAM [ARGUMENT]: the command line of a client of this sway as its
 # user (see as_sway_user), natively or through XWayland.
 client() {
     local display
@@ -54,7 +65,7 @@ client() {
     xcb) display=(DISPLAY="$SWAY_X_DISPLAY" QT_QPA_PLATFORM=xcb) ;;
     esac
     echo env -i XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" "${display[@]}" PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$folder" \
-        setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups "$2"
+        setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups "$2" ${3:-}
 }
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "?"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 range() { sort -n | awk 'NR == 1 {min = $1} {max = $1} END {print min "-" max}'; }
@@ -63,7 +74,7 @@ range() { sort -n | awk 'NR == 1 {min = $1} {max = $1} END {print min "-" max}';
 results="$DESKTOP_DIR/first"
 : >"$results"
 kinds=("native $(client wayland "$TAVRIN")" "xwayland $(client xcb "$TAVRIN")" "bare $(client wayland "$BARE")"
-    "barex $(client xcb "$BARE")")
+    "barex $(client xcb "$BARE")" "cjkx $(client xcb "$BARE" --cjk-label)")
 for ((run = 1; run <= RUNS; run++)); do
     for kind in "${kinds[@]}"; do
         read -r name command <<<"$kind"
@@ -79,8 +90,9 @@ printf '%-36s %8s ms  %s\n' "launcher native (layer shell)" "$native" "$(ms nati
 printf '%-36s %8s ms  %s\n' "launcher through XWayland" "$(ms xwayland | median)" "$(ms xwayland | range)"
 printf '%-36s %8s ms  %s\n' "bare Qt window native (reference)" "$(ms bare | median)" "$(ms bare | range)"
 printf '%-36s %8s ms  %s\n' "bare Qt window through XWayland" "$(ms barex | median)" "$(ms barex | range)"
-awk -v n="$native" -v b="$(ms bare | median)" -v x="$(ms xwayland | median)" \
-    'BEGIN {printf "native / bare %.2f, XWayland / native %.2f\n", n / b, x / n}'
+printf '%-36s %8s ms  %s\n' "bare window + CJK label, XWayland" "$(ms cjkx | median)" "$(ms cjkx | range)"
+awk -v n="$native" -v x="$(ms xwayland | median)" -v b="$(ms barex | median)" -v c="$(ms cjkx | median)" \
+    'BEGIN {printf "XWayland: launcher / bare+CJK window %.2f, launcher / bare window %.2f; native / XWayland launcher %.2f\n", x / c, x / b, n / x}'
 
 # ---- 2. hide and show delays ---------------------------------------------
 covered() { "$PROBE" covered "$1" "$2"; }

@@ -60,8 +60,8 @@ static unsigned long pixel_at(Display *display, int x, int y)
 // Whether a pixel of the rows differs from the background.
 static int band_changed(Display *display, int y, int width, int rows, unsigned long background)
 {
-    XImage *image = XGetImage(display, DefaultRootWindow(display), 0, y, (unsigned)width, (unsigned)rows, AllPlanes,
-                              ZPixmap);
+    XImage *image =
+        XGetImage(display, DefaultRootWindow(display), 0, y, (unsigned)width, (unsigned)rows, AllPlanes, ZPixmap);
     if (image == NULL)
         return 0;
     int changed = 0;
@@ -227,7 +227,6 @@ int main(int argc, char **argv)
         return dock(display, strcmp(argv[2], "top") == 0, atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
     if (argc == 4 && strcmp(argv[1], "covered") == 0)
         return pixel_at(display, atoi(argv[2]), atoi(argv[3])) == pixel_at(display, 0, 0);
-    fprintf(stderr, "usage: %s first Y -- COMMAND... | dock right|top TRIALS STRIP_X STRIP_Y | covered X Y\n",
-            argv[0]);
+    fprintf(stderr, "usage: %s first Y -- COMMAND... | dock right|top TRIALS STRIP_X STRIP_Y | covered X Y\n", argv[0]);
     return 2;
 }
