@@ -4,7 +4,9 @@
 # sway), read off the screen sway draws into (bench/sway_screen_bench):
 #   1. start-up to the first frame: the time from the fork to the first
 #      pixel other than sway's background on four rows across the middle of
-#      the output, over RUNS runs each (interleaved), for the launcher
+#      the output, and to those rows settled (their last change before
+#      500 ms without one: the window painted, where a first frame is not
+#      yet), over RUNS runs each (interleaved), for the launcher
 #      native (the Wayland platform and its layer-shell plugin, as it
 #      chooses by itself on sway), the same launcher through XWayland, and
 #      as references a bare Qt window (bench/bare_window) native and through
@@ -64,6 +66,7 @@ client() {
     wayland) display=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY") ;;
     xcb) display=(DISPLAY="$SWAY_X_DISPLAY" QT_QPA_PLATFORM=xcb) ;;
     esac
+    # shellcheck disable=SC2086 # no argument, no word
     echo env -i XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" "${display[@]}" PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$folder" \
         setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups "$2" ${3:-}
 }
@@ -83,14 +86,17 @@ for ((run = 1; run <= RUNS; run++)); do
         echo "$name $ms" >>"$results"
     done
 done
-ms() { awk -v k="$1" '$1 == k {print $2}' "$results"; }
+ms() { awk -v k="$1" -v c="${2:-2}" '$1 == k {print $c}' "$results"; }
+row() { printf '%-36s %8s ms  %-13s %8s ms  %s\n' "$1" "$(ms "$2" | median)" "$(ms "$2" | range)" \
+    "$(ms "$2" 3 | median)" "$(ms "$2" 3 | range)"; }
 native=$(ms native | median)
-echo "start-up to the first frame over $RUNS runs each (median, min-max), load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-36s %8s ms  %s\n' "launcher native (layer shell)" "$native" "$(ms native | range)"
-printf '%-36s %8s ms  %s\n' "launcher through XWayland" "$(ms xwayland | median)" "$(ms xwayland | range)"
-printf '%-36s %8s ms  %s\n' "bare Qt window native (reference)" "$(ms bare | median)" "$(ms bare | range)"
-printf '%-36s %8s ms  %s\n' "bare Qt window through XWayland" "$(ms barex | median)" "$(ms barex | range)"
-printf '%-36s %8s ms  %s\n' "bare window + CJK label, XWayland" "$(ms cjkx | median)" "$(ms cjkx | range)"
+echo "start-up over $RUNS runs each, load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-36s %11s  %-13s %11s\n' "" "first frame" "(min-max)" "settled"
+row "launcher native (layer shell)" native
+row "launcher through XWayland" xwayland
+row "bare Qt window native (reference)" bare
+row "bare Qt window through XWayland" barex
+row "bare window + CJK label, XWayland" cjkx
 awk -v n="$native" -v x="$(ms xwayland | median)" -v b="$(ms barex | median)" -v c="$(ms cjkx | median)" \
     'BEGIN {printf "XWayland: launcher / bare+CJK window %.2f, launcher / bare window %.2f; native / XWayland launcher %.2f\n", x / c, x / b, n / x}'
 

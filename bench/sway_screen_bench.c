@@ -7,8 +7,10 @@
 //   sway_screen_bench first Y -- COMMAND...
 //     Waits (up to 5 s) for those rows to show only the background, starts
 //     COMMAND and prints the milliseconds from the fork to the first
-//     pixel of rows Y..Y+3 (the whole width) that is not the background, then
-//     ends the command (SIGTERM, then SIGKILL after 2 s) and waits for it.
+//     pixel of rows Y..Y+3 (the whole width) that is not the background, and
+//     to the last change of those rows before they stay the same for 500 ms
+//     (settled), then ends the command (SIGTERM, then SIGKILL after 2 s) and
+//     waits for it.
 //   sway_screen_bench dock right|top TRIALS X Y
 //     The launcher docked at that edge of the screen, its strip at X,Y and a
 //     point of its inside that the hidden window leaves bare: the pointer is
@@ -75,6 +77,21 @@ static int band_changed(Display *display, int y, int width, int rows, unsigned l
     return changed;
 }
 
+// A copy of the rows' pixels, or NULL.
+static char *grab_band(Display *display, int y, int width, int rows, size_t *size)
+{
+    XImage *image =
+        XGetImage(display, DefaultRootWindow(display), 0, y, (unsigned)width, (unsigned)rows, AllPlanes, ZPixmap);
+    if (image == NULL)
+        return NULL;
+    *size = (size_t)image->bytes_per_line * (size_t)rows;
+    char *copy = malloc(*size);
+    if (copy != NULL)
+        memcpy(copy, image->data, *size);
+    XDestroyImage(image);
+    return copy;
+}
+
 static void end_child(pid_t child)
 {
     kill(child, SIGTERM);
@@ -125,12 +142,34 @@ static int first_frame(Display *display, int y, char **command)
         }
         nap();
     }
-    end_child(child);
     if (shown < 0) {
+        end_child(child);
         fprintf(stderr, "%s showed nothing on rows %d..%d within 20 s\n", command[0], y, y + rows - 1);
         return 1;
     }
-    printf("%.1f\n", shown);
+    // Settled: the last change of the rows before they stay the same for
+    // 500 ms (a first frame that is not yet the painted window shows here).
+    size_t size = 0;
+    char *last = grab_band(display, y, width, rows, &size);
+    double settled = shown;
+    while (last != NULL && now_ms() - start < settled + 500 && now_ms() - start < shown + 5000) {
+        nap();
+        size_t now_size = 0;
+        char *now = grab_band(display, y, width, rows, &now_size);
+        if (now == NULL)
+            break;
+        if (now_size != size || memcmp(now, last, size) != 0) {
+            settled = now_ms() - start;
+            free(last);
+            last = now;
+            size = now_size;
+        } else {
+            free(now);
+        }
+    }
+    free(last);
+    end_child(child);
+    printf("%.1f %.1f\n", shown, settled);
     return 0;
 }
 
