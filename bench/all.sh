@@ -119,7 +119,7 @@ aim "opening 5 entries, first time (reference)" "$(frames '5 entries, first')" "
 aim "click to exec, median" "$(grep '^  tavrin ' "$out/launching" 2>/dev/null | awk '{print $2 " ms"}')" \
     "(the shell's own start: $(grep '^  shell' "$out/launching" 2>/dev/null | awk '{print $3 " ms"}'))"
 if [[ -s $out/sway ]]; then
-    first() { grep "^$1" "$out/sway" | head -n1 | awk '{for (i = 1; i <= NF; i++) if ($i == "ms") print $(i - 1) " ms"}'; }
+    first() { grep "^$1" "$out/sway" | head -n1 | awk '{for (i = 1; i <= NF; i++) if ($i == "ms") {print $(i - 1) " ms"; exit}}'; }
     aim "sway: first frame, launcher native" "$(first 'launcher native')" \
         "(through XWayland: $(first 'launcher through XWayland'))"
     aim "sway: XWayland, launcher / bare+CJK window" \

@@ -16,11 +16,16 @@
 #      sway configures the toplevel again (activated, same size) and waits
 #      for a commit that Qt 6.4 does not make when nothing changed; the
 #      launcher's layer surface is not held that way, so compare the
-#      launcher with the references through XWayland;
+#      launcher with the references through XWayland. (sway centres the
+#      launcher's X11 window, as any floating X11 window, whatever its
+#      saved place; four rows across the middle meet it either way);
 #   2. hide and show delays docked at the right edge and at the top: pointer
 #      warped away until the window's inside shows the background with its
 #      strip left, and warped onto the strip until the inside is covered
-#      again (the approach of bench/dock_bench, read as pixels);
+#      again (the approach of bench/dock_bench, read as pixels: these
+#      figures hold the pointer's way through sway to the client and sway's
+#      drawing of the output, which bench/dock_bench's X window positions
+#      do not, about 10 ms by the quickest shows);
 #   3. idle CPU over IDLE seconds (default 30) with the pointer away, from
 #      /proc/PID/stat: the launcher floating and docked at the top hidden,
 #      next to the bare Qt window native.
