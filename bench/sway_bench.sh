@@ -14,7 +14,8 @@
 #      XWayland; demo folder, floating. The bare window's native figure
 #      holds sway's transaction timeout (200 ms): after its first frame
 #      sway configures the toplevel again (activated, same size) and waits
-#      for a commit that Qt 6.4 does not make when nothing changed; the
+#      for a commit that Qt 6.4 does not make when nothing changed (with
+#      `sway -D txn-timeout=30` the bare window shows about 160 ms sooner); the
 #      launcher's layer surface is not held that way, so compare the
 #      launcher with the references through XWayland. (sway centres the
 #      launcher's X11 window, as any floating X11 window, whatever its
