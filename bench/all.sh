@@ -11,6 +11,9 @@
 #   opening      bench/category_open_bench.sh  250 entries against 5
 #   launching    bench/launch_bench.sh    click to exec, against a start by
 #                the shell (and TAVRIN_BEFORE, another build, when set)
+#   sway         bench/sway_bench.sh      on sway (Wayland, where sway and
+#                XWayland are installed and run as root): first frame native
+#                and through XWayland, hide and show, idle
 #
 # The build directory is configured (RelWithDebInfo) and the targets the
 # benchmarks need are built when missing. Run as root, tint2 and plank are
@@ -20,11 +23,13 @@
 # usage: bench/all.sh BUILD_DIR
 # Counts (defaults in brackets): STARTUP_RUNS [15], IDLE_SECONDS [60],
 # CYCLES [1000], ROUNDS [10], DOCK_TRIALS [30], OPEN_TRIALS [15],
-# LAUNCH_TRIALS [20].
+# LAUNCH_TRIALS [20], SWAY_RUNS [10] (DOCK_TRIALS and IDLE seconds of the
+# sway run: [20] and [30]).
 set -u
 SOURCE_DIR=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${1:?usage: all.sh BUILD_DIR}
-TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench exec_stamp notice_probe)
+TARGETS=(tavrin bare_window startup_bench_probe dock_bench category_click_bench exec_stamp notice_probe
+    sway_screen_bench)
 
 missing=()
 for target in "${TARGETS[@]}"; do
@@ -71,6 +76,12 @@ run memory "$SOURCE_DIR/bench/memory_bench.sh" "$BUILD_DIR" "${CYCLES:-1000}" "$
 run docking "$SOURCE_DIR/bench/dock_bench.sh" "$BUILD_DIR" "${DOCK_TRIALS:-30}"
 run opening "$SOURCE_DIR/bench/category_open_bench.sh" "$BUILD_DIR" "${OPEN_TRIALS:-15}"
 run launching "$SOURCE_DIR/bench/launch_bench.sh" "$BUILD_DIR" "${LAUNCH_TRIALS:-20}"
+if command -v sway >/dev/null && command -v Xwayland >/dev/null && [[ $(id -u) == 0 ]]; then
+    DOCK_TRIALS=${DOCK_TRIALS:-20} run sway "$SOURCE_DIR/bench/sway_bench.sh" "$BUILD_DIR" "${SWAY_RUNS:-10}"
+else
+    echo
+    echo "==== sway: left out (sway and Xwayland installed and root are needed)"
+fi
 
 # ---- summary -------------------------------------------------------------------
 # column FILE ROW_START COLUMN: a field of the row that starts with ROW_START.
@@ -107,4 +118,25 @@ aim "opening 250 entries, median after" "$(frames '250 entries, median')" "<= 1 
 aim "opening 5 entries, first time (reference)" "$(frames '5 entries, first')" ""
 aim "click to exec, median" "$(grep '^  tavrin ' "$out/launching" 2>/dev/null | awk '{print $2 " ms"}')" \
     "(the shell's own start: $(grep '^  shell' "$out/launching" 2>/dev/null | awk '{print $3 " ms"}'))"
+if [[ -s $out/sway ]]; then
+    first() { grep "^$1" "$out/sway" | head -n1 | awk '{for (i = 1; i <= NF; i++) if ($i == "ms") {print $(i - 1) " ms"; exit}}'; }
+    aim "sway: first frame, launcher native" "$(first 'launcher native')" \
+        "(through XWayland: $(first 'launcher through XWayland'))"
+    aim "sway: XWayland, launcher / bare+CJK window" \
+        "$(grep '^XWayland: launcher' "$out/sway" | sed -E 's/.*bare\+CJK window ([0-9.]+).*/\1/')" "(on X11: <= 1.2)"
+    edge=""
+    while read -r line; do
+        case $line in
+        "== docked at the "*) edge=$(awk '{print $5}' <<<"$line") ;;
+        *"->"*)
+            aim "sway: docked at the $edge: ${line%% min*}" \
+                "$(awk '{for (i = 1; i <= NF; i++) if ($i == "min") print $(i + 1) "-" $(i + 5) " ms"}' <<<"$line")" \
+                "$(sed 's/.*intended: \(.*\))/\1/' <<<"$line")"
+            ;;
+        esac
+    done <"$out/sway"
+    aim "sway: idle CPU floating" "$(grep '^launcher floating' "$out/sway" | awk '{print $3 " %"}')" "<= 0.05 %"
+    aim "sway: idle CPU docked and hidden" "$(grep '^launcher docked' "$out/sway" | awk '{print $(NF-1) " %"}')" \
+        "<= 0.1 %"
+fi
 exit $status

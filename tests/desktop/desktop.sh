@@ -21,7 +21,8 @@
 # sway hands the Xvfb pointer and keyboard, which xdotool drives on
 # DISPLAY, to its Wayland clients; SWAY_RUNTIME_DIR and WAYLAND_DISPLAY
 # name its socket, and as_sway_user runs a client as sway's own user
-# (sway refuses to run as root). No XWayland, no tray.
+# (sway refuses to run as root). No tray; no XWayland unless
+# DESKTOP_SWAY_XWAYLAND=yes (then SWAY_X_DISPLAY names its display).
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -221,8 +222,14 @@ desktop_try_start_sway() {
     mkdir -m 700 "$SWAY_RUNTIME_DIR"
     chown "$SWAY_USER" "$SWAY_RUNTIME_DIR"
     # Ordinary windows float at their own size, as on a stacking desktop.
-    printf 'output * resolution %sx%s\nxwayland disable\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
-        "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" >"$DESKTOP_DIR/sway.config"
+    # With DESKTOP_SWAY_XWAYLAND=yes sway runs XWayland from the start and
+    # writes its display name down: SWAY_X_DISPLAY.
+    local xwayland='xwayland disable'
+    [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]] &&
+        xwayland="xwayland force
+exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display"
+    printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
+        "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
         PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
@@ -231,6 +238,12 @@ desktop_try_start_sway() {
     desktop_wait_until 20 desktop_sway_socket || { DESKTOP_FAILURE="sway did not start: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
     WAYLAND_DISPLAY=$(desktop_sway_socket)
     export WAYLAND_DISPLAY
+    if [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]]; then
+        desktop_wait_until 20 grep -q '^:[0-9]' "$SWAY_RUNTIME_DIR/x-display" ||
+            { DESKTOP_FAILURE="sway did not start XWayland: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
+        SWAY_X_DISPLAY=$(head -n1 "$SWAY_RUNTIME_DIR/x-display")
+        export SWAY_X_DISPLAY
+    fi
 }
 
 desktop_sway_socket() {
