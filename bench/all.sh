@@ -116,8 +116,10 @@ frames() { grep "^$1" "$out/opening" 2>/dev/null | awk '{for (i = 1; i <= NF; i+
 aim "opening 250 entries, first time" "$(frames '250 entries, first')" "<= 1 frame"
 aim "opening 250 entries, median after" "$(frames '250 entries, median')" "<= 1 frame"
 aim "opening 5 entries, first time (reference)" "$(frames '5 entries, first')" ""
-aim "click to exec, median" "$(grep '^  tavrin ' "$out/launching" 2>/dev/null | awk '{print $2 " ms"}')" \
+aim "click to exec, median" "$(grep -m1 '^  tavrin ' "$out/launching" 2>/dev/null | awk '{print $2 " ms"}')" \
     "(the shell's own start: $(grep '^  shell' "$out/launching" 2>/dev/null | awk '{print $3 " ms"}'))"
+aim "click to notice on a missing target, mapped" "$(grep -A1 '^click to notice' "$out/launching" 2>/dev/null |
+    awk '/mapped/ {for (i = 1; i <= NF; i++) if ($i == "mapped") print $(i + 1) " ms"}')" "<= 100 ms"
 if [[ -s $out/sway ]]; then
     first() { grep "^$1" "$out/sway" | head -n1 | awk '{for (i = 1; i <= NF; i++) if ($i == "ms") {print $(i - 1) " ms"; exit}}'; }
     aim "sway: first frame, launcher native" "$(first 'launcher native')" \
