@@ -69,7 +69,9 @@ QByteArray StartupMessageText(const StartupMessage &message)
 
 std::optional<StartupMessage> ParseStartupMessage(const QByteArray &bytes)
 {
-    const QString text = QString::fromUtf8(bytes);
+    // A message ends at its zero byte.
+    const qsizetype zero = bytes.indexOf('\0');
+    const QString text = QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
     const qsizetype colon = text.indexOf(u':');
     if (colon <= 0)
         return std::nullopt;

@@ -45,8 +45,9 @@ QString QuoteStartupValue(const QString &value);
 // would end the text early).
 QByteArray StartupMessageText(const StartupMessage &message);
 
-// Reads a received text (without its zero byte); none when it has no
-// "kind:" at its start. Pairs without "=" are skipped.
+// Reads a received text; none when it has no "kind:" at its start. The
+// text ends at its first zero byte, if it has one. Pairs without "=" are
+// skipped.
 std::optional<StartupMessage> ParseStartupMessage(const QByteArray &text);
 
 constexpr int StartupChunkBytes = 20;

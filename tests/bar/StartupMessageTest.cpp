@@ -71,6 +71,9 @@ TEST(StartupMessageTest, ReadsWhatOtherProgramsWrite)
         {"no kind here", std::nullopt},
         {": ID=1", std::nullopt},
         {"", std::nullopt},
+        // A message ends at its zero byte.
+        {QByteArray("remove: ID=1\0 NAME=x", 20), Message("remove", {{"ID", "1"}})},
+        {QByteArray("\0\0: ID=1", 9), std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParseStartupMessage(c.text), c.read) << c.text.toStdString();
