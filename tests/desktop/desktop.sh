@@ -385,13 +385,18 @@ win_geometry() {
 # that no manager places ("Tavrin (hidden)") shows it there: then the
 # stand-in's geometry.
 shown_geometry() {
-    local stand_in
+    local stand_in try
     if ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-        stand_in=$(xdotool search --onlyvisible --name '^Tavrin \(hidden\)' 2>/dev/null | head -n1)
-        if [[ -n $stand_in ]]; then
-            win_geometry "$stand_in"
-            return
-        fi
+        # xdotool's search gives up on a window destroyed while it walks the
+        # tree (a drag source's icon after the drop): asked again it finds
+        # the stand-in.
+        for try in 1 2 3; do
+            stand_in=$(xdotool search --onlyvisible --name '^Tavrin \(hidden\)' 2>/dev/null | head -n1)
+            if [[ -n $stand_in ]]; then
+                win_geometry "$stand_in"
+                return
+            fi
+        done
     fi
     win_geometry "$1"
 }
