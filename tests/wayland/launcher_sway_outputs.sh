@@ -13,6 +13,10 @@
 #     edge, the other output beyond it): touched and left, it stays in
 #     view; at the right edge of the right output it hides leaving its
 #     strip, comes out on a touch and hides again when the pointer leaves.
+#  3. With two outputs, the launcher dragged by its title from the left
+#     output until most of it is on the right one stands on the right one
+#     (its layer surface made again there: its part left of 1280 is not
+#     drawn any more), and a drag there moves it on that output.
 # What the window covers is read off screenshots of the X screen (a pixel
 # of sway's grey background, or not); the pictures are kept under
 # e2e-screenshots/launcher-sway-outputs-*.png.
@@ -158,4 +162,37 @@ screenshot "$shots/launcher-sway-outputs-outer-shown.png"
 xdotool mousemove 1800 400
 expect_screen "two outputs, outer edge: hidden again when the pointer left" 2556 300 2559 300 -- 2550 300
 stop_launcher
+
+# 3. Dragged by its title from the left output onto the right one. The X
+# server gives a press's motion to the X window it began in, so sway's
+# pointer stays on the left output while a button is held: the first drag
+# ends with the pointer at that output's edge and the window's middle on
+# the right output, the second drag starts on the right output.
+# drag FROM_X FROM_Y TO_X TO_Y: presses there and walks the pointer to the
+# other point in 30 steps, then lets go.
+drag() {
+    local i
+    xdotool mousemove "$1" "$2"
+    xdotool mousedown 1
+    for ((i = 1; i <= 30; i++)); do
+        xdotool mousemove $(($1 + ($3 - $1) * i / 30)) $(($2 + ($4 - $2) * i / 30))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+H=400
+moved="$DESKTOP_DIR/moved"
+make_store "$moved" "$H" 150 300
+xdotool mousemove 600 700
+start_launcher "$moved"
+expect_screen "moved: floating on the left output" 304 300 -- 296 300
+drag 350 162 1270 162
+# Now at 1220: its part on the left output is not drawn any more.
+expect_screen "moved: onto the right output" 1284 300 1390 300 -- 1276 300 1224 300 1398 300
+screenshot "$shots/launcher-sway-outputs-moved-across.png"
+drag 1300 162 1700 162
+expect_screen "moved: dragged on the right output" 1624 300 -- 1616 300 1276 300
+screenshot "$shots/launcher-sway-outputs-moved.png"
+stop_launcher
+
 echo "launcher on sway: docked and hidden at the right and top edges at scale 2; with two outputs side by side, not docked at the inner edge, docked at the outer one"
