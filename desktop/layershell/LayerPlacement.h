@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 namespace tavrin::layershell {
 
 struct LayerAnchors {
@@ -22,6 +24,10 @@ struct LayerAnchors {
 
 // `topLeft` and `output` in the same (logical, desktop-wide) coordinates.
 LayerAnchors AnchorsFor(QPoint topLeft, QSize size, const QRect &output);
+
+// Which of `outputs` the window stands on: the one holding the most of
+// it; `current` (an index, or -1) when none holds more than that one.
+int OutputFor(QPoint topLeft, QSize size, const std::vector<QRect> &outputs, int current);
 
 // Whether less than half of the window lies on the output: hidden at an
 // edge, leaving its strip.

@@ -7,7 +7,9 @@
 #include <QtWaylandClient/private/qwaylandwindow_p.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace tavrin::layershell {
@@ -43,7 +45,13 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClien
     : QWaylandShellSurface(window), tokens_(tokens)
 {
     QWindow &qwindow = *window->window();
-    QtWaylandClient::QWaylandScreen *screen = window->waylandScreen();
+    const QVariant wanted = qwindow.property(PositionProperty);
+    const QPoint place = wanted.canConvert<QPoint>() ? wanted.toPoint() : window->geometry().topLeft();
+    // The output the window's place is on; off every output, Qt's screen.
+    screen_ = ScreenFor(place, qwindow.geometry().size());
+    if (screen_ == nullptr)
+        screen_ = qwindow.screen();
+    auto *screen = screen_ != nullptr ? static_cast<QtWaylandClient::QWaylandScreen *>(screen_->handle()) : nullptr;
     ::wl_output *output = screen != nullptr ? screen->output() : nullptr;
     layer_ = LayerOf(qwindow);
     init(shell.get_layer_surface(window->wlSurface(), output, layer_, QStringLiteral("tavrin")));
@@ -51,7 +59,6 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClien
     keyboard_ = KeyboardOf(qwindow, version_);
     size_ = qwindow.geometry().size();
     set_size(static_cast<uint32_t>(size_.width()), static_cast<uint32_t>(size_.height()));
-    const QVariant wanted = qwindow.property(PositionProperty);
     if (wanted.canConvert<QPoint>() && wanted.toPoint() != window->geometry().topLeft())
         window->setGeometry(QRect(wanted.toPoint(), size_));
     Place(window->geometry().topLeft(), size_);
@@ -68,13 +75,58 @@ LayerSurface::~LayerSurface()
 
 QRect LayerSurface::OutputGeometry() const
 {
-    auto *self = const_cast<LayerSurface *>(this);
-    QtWaylandClient::QWaylandScreen *screen = self->window()->waylandScreen();
-    return screen != nullptr ? screen->screen()->geometry() : QRect();
+    return screen_ != nullptr ? screen_->geometry() : QRect();
+}
+
+QScreen *LayerSurface::ScreenFor(QPoint topLeft, QSize size) const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    std::vector<QRect> outputs;
+    for (QScreen *screen : screens)
+        outputs.push_back(screen->geometry());
+    const int index = OutputFor(topLeft, size, outputs, static_cast<int>(screens.indexOf(screen_.data())));
+    return index >= 0 ? screens.at(index) : nullptr;
+}
+
+// A layer surface cannot change its output: when the window's place is on
+// another output, the platform window is hidden and shown again, which
+// makes a new surface, with a new LayerSurface, on that output. That
+// happens outside this object, which the hiding deletes; the window stands
+// at its place now when shown again.
+void LayerSurface::FollowScreen()
+{
+    QWindow *qwindow = window()->window();
+    if (qwindow == nullptr || screen_ == nullptr || ScreenFor(window()->geometry().topLeft(), size_) == screen_.data())
+        return;
+    if (followQueued_)
+        return;
+    followQueued_ = true;
+    // Not while a button is held (a drag by the title goes on): a look
+    // again in a moment.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(FollowRetryMs, this, [this] {
+            followQueued_ = false;
+            FollowScreen();
+        });
+        return;
+    }
+    QMetaObject::invokeMethod(
+        qwindow,
+        [qwindow] {
+            QPlatformWindow *platform = qwindow->handle();
+            if (platform == nullptr || !qwindow->isVisible())
+                return;
+            qwindow->setProperty(PositionProperty, platform->geometry().topLeft());
+            platform->setVisible(false);
+            platform->setVisible(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void LayerSurface::Place(QPoint topLeft, QSize size)
 {
+    if (anchored_)
+        FollowScreen();
     const LayerAnchors anchors = AnchorsFor(topLeft, size, OutputGeometry());
     if (anchored_ && anchors == anchors_)
         return;

@@ -3,7 +3,10 @@
 // The launcher window as a layer surface on one output. Its place follows
 // the window's position (LayerPlacement.h); its layer and keyboard
 // interactivity follow the window's properties (LayerWindowProperties.h).
-// Not exposed before the compositor's first configure. Activation tokens
+// Not exposed before the compositor's first configure. A layer surface
+// stays on the output it was made on: when the window moves onto another
+// output (once no button is held, so a drag by the title goes on), the
+// surface is made anew there. Activation tokens
 // its window asks for go to the shell's issuer.
 
 #include "LayerPlacement.h"
@@ -11,7 +14,9 @@
 
 #include <QtWaylandClient/private/qwaylandshellsurface_p.h>
 
+#include <QPointer>
 #include <QRect>
+#include <QScreen>
 
 namespace tavrin::layershell {
 
@@ -42,6 +47,13 @@ private:
     bool UpdateKeyboard();
     void Place(QPoint topLeft, QSize size);
     QRect OutputGeometry() const;
+    QScreen *ScreenFor(QPoint topLeft, QSize size) const;
+    void FollowScreen();
+
+    // The output the surface was made on.
+    QPointer<QScreen> screen_;
+    static constexpr int FollowRetryMs = 50;
+    bool followQueued_ = false;
 
     ActivationTokenIssuer &tokens_;
     int version_ = 1;

@@ -12,7 +12,9 @@
 //   KeyboardProperty       "none", "on-demand" (the default) or "exclusive".
 //   PositionProperty       the window's place when it is shown (a QPoint):
 //                          until the plugin runs, Qt keeps every top-level
-//                          window at its screen's corner.
+//                          window at its screen's corner. The plugin sets
+//                          it itself when it makes the surface anew on the
+//                          output the window moved to.
 //
 // A change of a property after the show is applied at the next commit.
 //

@@ -22,7 +22,10 @@
 # DISPLAY, to its Wayland clients; SWAY_RUNTIME_DIR and WAYLAND_DISPLAY
 # name its socket, and as_sway_user runs a client as sway's own user
 # (sway refuses to run as root). No tray; no XWayland unless
-# DESKTOP_SWAY_XWAYLAND=yes (then SWAY_X_DISPLAY names its display).
+# DESKTOP_SWAY_XWAYLAND=yes (then SWAY_X_DISPLAY names its display). With
+# DESKTOP_SWAY_OUTPUTS=2 sway opens two outputs, each half the screen's
+# width: two X11 windows, both at the screen's top-left corner until the
+# script moves them apart.
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -224,14 +227,15 @@ desktop_try_start_sway() {
     # Ordinary windows float at their own size, as on a stacking desktop.
     # With DESKTOP_SWAY_XWAYLAND=yes sway runs XWayland from the start and
     # writes its display name down: SWAY_X_DISPLAY.
-    local xwayland='xwayland disable'
+    local xwayland='xwayland disable' outputs=${DESKTOP_SWAY_OUTPUTS:-1}
     [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]] &&
         xwayland="xwayland force
 exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display"
     printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
-        "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
+        $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        WLR_X11_OUTPUTS="$outputs" \
         PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
         sway -c "$DESKTOP_DIR/sway.config" >"$DESKTOP_DIR/sway.log" 2>&1 &
     desktop_track $!

@@ -67,5 +67,27 @@ TEST(LayerPlacement, HiddenIsMostlyOffTheOutput)
     EXPECT_TRUE(MostlyOffOutput({1300, 100}, size, output)); // on another output
 }
 
+// Two outputs side by side: the window stands on the one holding the most
+// of it; hidden at an edge, on the one its strip is on; off every output,
+// it stays where it was.
+TEST(LayerPlacement, OutputIsTheOneHoldingMostOfTheWindow)
+{
+    const QSize size(174, 600);
+    const std::vector<QRect> outputs{QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 800)};
+    struct Case {
+        QPoint topLeft;
+        int current;
+        int expected;
+    };
+    const Case cases[] = {
+        {{300, 100}, -1, 0}, {{1600, 100}, -1, 1}, {{1600, 100}, 0, 1},   {{1106, 100}, 1, 0},
+        {{1220, 100}, 0, 1}, {{1193, 100}, 1, 1},  {{1193, 100}, 0, 0},   {{2556, 100}, 0, 1},
+        {{800, -597}, 1, 0}, {{2600, 100}, 1, 1},  {{2600, 100}, -1, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(OutputFor(c.topLeft, size, outputs, c.current), c.expected)
+            << c.topLeft.x() << "," << c.topLeft.y() << " from " << c.current;
+}
+
 } // namespace
 } // namespace tavrin::layershell
