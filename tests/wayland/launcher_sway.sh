@@ -25,6 +25,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
+source "$TAVRIN_SOURCE_DIR/tests/wayland/sway_launcher.sh"
 [[ -x ${LAYER_PROBE:-} ]] || desktop_fail "LAYER_PROBE is not set"
 DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
 
@@ -49,20 +50,6 @@ expect_screen() {
     echo "launcher_sway: $what" >&2
 }
 
-LOG=""
-start_launcher() {
-    local folder=$1
-    chown -R "$SWAY_USER" "$folder"
-    LOG="$folder/tavrin.out"
-    SWAY_CLIENT_ENV="HOME=$folder ${LAUNCHER_ENV:-}" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
-        >"$LOG" 2>&1 &
-    LAUNCHER_PID=$!
-    desktop_track "$LAUNCHER_PID"
-}
-stop_launcher() {
-    kill "$LAUNCHER_PID" 2>/dev/null || true
-    desktop_reap "$LAUNCHER_PID"
-}
 
 # 1. Right edge.
 right="$DESKTOP_DIR/right"

@@ -22,6 +22,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
+source "$TAVRIN_SOURCE_DIR/tests/wayland/sway_launcher.sh"
 DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
 shots=$(screenshots_dir)
 
@@ -69,21 +70,6 @@ open_menu() {
     expect_screen "$3" "$4" "$5"
 }
 
-LOG=""
-start_launcher() {
-    local folder=$1
-    chown -R "$SWAY_USER" "$folder"
-    LOG="$folder/tavrin.out"
-    SWAY_CLIENT_ENV="HOME=$folder" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
-        >"$LOG" 2>&1 &
-    LAUNCHER_PID=$!
-    desktop_track "$LAUNCHER_PID"
-}
-stop_launcher() {
-    kill "$LAUNCHER_PID" 2>/dev/null || true
-    desktop_reap "$LAUNCHER_PID"
-}
-launcher_ended() { ! kill -0 "$LAUNCHER_PID" 2>/dev/null; }
 # drag FROM_X FROM_Y TO_X TO_Y: presses there and walks the pointer to the
 # other point in 15 steps, then lets go.
 drag() {

@@ -1,0 +1,26 @@
+# Starting and stopping the launcher as a client of the sway test desktop.
+# Sourced after tests/desktop/desktop.sh.
+#
+#   start_launcher FOLDER     starts it as sway's user in FOLDER (its HOME
+#                             too, so that nothing of the real one is read),
+#                             with LAUNCHER_ENV ("NAME=value ...") added to
+#                             its environment; its output goes to LOG
+#                             (FOLDER/tavrin.out), its pid to LAUNCHER_PID
+#   stop_launcher             ends it
+#   launcher_ended            whether it has ended
+
+LOG=""
+start_launcher() {
+    local folder=$1
+    chown -R "$SWAY_USER" "$folder"
+    LOG="$folder/tavrin.out"
+    SWAY_CLIENT_ENV="HOME=$folder ${LAUNCHER_ENV:-}" as_sway_user --exec bash -c 'cd "$1" && exec "$2"' _ "$folder" "$TAVRIN_BIN" \
+        >"$LOG" 2>&1 &
+    LAUNCHER_PID=$!
+    desktop_track "$LAUNCHER_PID"
+}
+stop_launcher() {
+    kill "$LAUNCHER_PID" 2>/dev/null || true
+    desktop_reap "$LAUNCHER_PID"
+}
+launcher_ended() { ! kill -0 "$LAUNCHER_PID" 2>/dev/null; }
