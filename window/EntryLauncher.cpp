@@ -26,11 +26,17 @@ void EntryLauncher::SetFeedback(std::unique_ptr<LaunchFeedback> feedback)
 void EntryLauncher::Launch(const QString &target, const QString &parameters, const QString &caption,
                            const QStringList &environment)
 {
+    // One plan for both the feedback and the start: planning reads the
+    // target's desktop file and looks programs up on PATH.
+    LaunchDecision decision;
     std::optional<LaunchDescription> launch;
     try {
-        launch = DescribeLaunch(target, parameters, caption, SystemLaunchEnvironment());
-    } catch (...) {
-        // no feedback then; ShellOpen tries on its own
+        const LaunchEnvironment system = SystemLaunchEnvironment();
+        decision = DecideLaunch(target, parameters, system);
+        launch = DescribeLaunch(decision.commands, target, caption, system);
+    } catch (const std::exception &error) {
+        Failed(target, QString::fromLocal8Bit(error.what()), {});
+        return;
     }
     const QString id = launch && launch->feedback ? feedback_->Begin(*launch) : QString();
     if (!id.isEmpty())
@@ -41,7 +47,7 @@ void EntryLauncher::Launch(const QString &target, const QString &parameters, con
         if (equals > 0)
             started.insert(item.left(equals), item.mid(equals + 1));
     }
-    const std::optional<QString> failure = ShellOpen(target, parameters, openers_, started);
+    const std::optional<QString> failure = StartDecision(target, decision, openers_, started);
     if (failure)
         Failed(target, *failure, openerLaunches_.take(target));
 }

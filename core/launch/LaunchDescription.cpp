@@ -1,5 +1,7 @@
 #include "launch/LaunchDescription.h"
 
+#include "bar/TargetPath.h"
+
 #include <QFileInfo>
 
 namespace tavrin {
@@ -11,9 +13,7 @@ std::optional<DesktopEntry> EntryOfTarget(const QString &target, const LaunchEnv
 {
     if (!target.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive))
         return std::nullopt;
-    QString path = target;
-    if (!path.startsWith(u'/'))
-        path = env.currentDirectory.endsWith(u'/') ? env.currentDirectory + path : env.currentDirectory + u'/' + path;
+    const QString path = PathFromDirectory(target, env.currentDirectory);
     const PathKind kind = env.pathKind(path);
     if (kind == PathKind::Missing || kind == PathKind::Directory)
         return std::nullopt;
@@ -25,7 +25,12 @@ std::optional<DesktopEntry> EntryOfTarget(const QString &target, const LaunchEnv
 std::optional<LaunchDescription> DescribeLaunch(const QString &target, const QString &parameters,
                                                 const QString &caption, const LaunchEnvironment &environment)
 {
-    const std::vector<LaunchCommand> commands = PlanLaunch(target, parameters, environment);
+    return DescribeLaunch(PlanLaunch(target, parameters, environment), target, caption, environment);
+}
+
+std::optional<LaunchDescription> DescribeLaunch(const std::vector<LaunchCommand> &commands, const QString &target,
+                                                const QString &caption, const LaunchEnvironment &environment)
+{
     if (commands.empty())
         return std::nullopt;
     LaunchDescription launch;

@@ -30,4 +30,8 @@ struct LaunchDescription {
 std::optional<LaunchDescription> DescribeLaunch(const QString &target, const QString &parameters,
                                                 const QString &caption, const LaunchEnvironment &environment);
 
+// The same for the commands already planned for the target.
+std::optional<LaunchDescription> DescribeLaunch(const std::vector<LaunchCommand> &commands, const QString &target,
+                                                const QString &caption, const LaunchEnvironment &environment);
+
 } // namespace tavrin

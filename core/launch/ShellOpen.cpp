@@ -86,21 +86,26 @@ QString RefusalReason(const LaunchDecision &decision)
     return {};
 }
 
+std::optional<QString> StartDecision(const QString &target, const LaunchDecision &decision, OpenerWatch &openers,
+                                     const QProcessEnvironment &environment)
+{
+    if (decision.commands.empty())
+        return RefusalReason(decision);
+    std::optional<QString> firstFailure;
+    for (const LaunchCommand &command : decision.commands) {
+        std::optional<QString> failure =
+            decision.viaOpener ? openers.Start(target, command, environment) : StartDetached(command, environment);
+        if (failure && !firstFailure)
+            firstFailure = std::move(failure);
+    }
+    return firstFailure;
+}
+
 std::optional<QString> ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers,
                                  const QProcessEnvironment &environment)
 {
     try {
-        const LaunchDecision decision = DecideLaunch(target, parameters, SystemLaunchEnvironment());
-        if (decision.commands.empty())
-            return RefusalReason(decision);
-        std::optional<QString> firstFailure;
-        for (const LaunchCommand &command : decision.commands) {
-            std::optional<QString> failure =
-                decision.viaOpener ? openers.Start(target, command, environment) : StartDetached(command, environment);
-            if (failure && !firstFailure)
-                firstFailure = std::move(failure);
-        }
-        return firstFailure;
+        return StartDecision(target, DecideLaunch(target, parameters, SystemLaunchEnvironment()), openers, environment);
     } catch (const std::exception &error) {
         return QString::fromLocal8Bit(error.what());
     }

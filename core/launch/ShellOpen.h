@@ -36,4 +36,10 @@ std::optional<QString>
 ShellOpen(const QString &target, const QString &parameters, OpenerWatch &openers,
           const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent));
 
+// Starts a decision DecideLaunch made for the target, as ShellOpen does:
+// for a caller that looked at the decision first.
+std::optional<QString>
+StartDecision(const QString &target, const LaunchDecision &decision, OpenerWatch &openers,
+              const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent));
+
 } // namespace tavrin
