@@ -1,6 +1,7 @@
 #include "HidingStandIn.h"
 
 #include "DragWatch.h"
+#include "PointerCrossings.h"
 #include "x11/StandInWindow.h"
 #include "x11/WindowPlacement.h"
 #include "x11/X11Desktop.h"
@@ -12,8 +13,9 @@
 
 namespace tavrin {
 
-HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags)
-    : window_(window), drags_(drags), standIn_(std::make_unique<StandInWindow>(window.objectName()))
+HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags,
+                             PointerCrossings &crossings)
+    : window_(window), drags_(drags), crossings_(crossings), standIn_(std::make_unique<StandInWindow>(window.objectName()))
 {
     standIn_->OnEnter = std::move(onPointerEnter);
 }
@@ -69,6 +71,7 @@ void HidingStandIn::StandIn(QPoint topLeft)
     standIn_->ShowAt(QRect(topLeft, window_.size()), window_.grab(), x11::StaysOnTop(&window_));
     // Its window exists from the first show on.
     drags_.Watch(*standIn_);
+    crossings_.Watch(*standIn_);
     active_ = true;
     window_.hide();
 }
@@ -80,7 +83,7 @@ QPoint HidingStandIn::Position() const
 
 bool HidingStandIn::PointerOver(QPoint pointer) const
 {
-    return active_ && QRect(position_, window_.size()).contains(pointer)
+    return active_ && QRect(position_, window_.size()).contains(pointer) && crossings_.QueryHolds(*standIn_)
            && x11::TopLevelNameAt(pointer) == standIn_->objectName();
 }
 

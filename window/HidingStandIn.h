@@ -22,14 +22,16 @@ class QWidget;
 namespace tavrin {
 
 class DragWatch;
+class PointerCrossings;
 class StandInWindow;
 
 class HidingStandIn {
 public:
     // `window` is the launcher window; `onPointerEnter` runs when the
-    // pointer comes over the stand-in; `drags` watches the stand-in too
-    // once it shows.
-    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags);
+    // pointer comes over the stand-in; `drags` and `crossings` watch the
+    // stand-in too once it shows.
+    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags,
+                  PointerCrossings &crossings);
     ~HidingStandIn();
 
     HidingStandIn(const HidingStandIn &) = delete;
@@ -55,6 +57,7 @@ private:
 
     QWidget &window_;
     DragWatch &drags_;
+    PointerCrossings &crossings_;
     std::unique_ptr<StandInWindow> standIn_;
     QPoint position_;
     bool active_ = false;

@@ -5,6 +5,7 @@
 #include "DefaultLook.h"
 #include "DockController.h"
 #include "DragWatch.h"
+#include "PointerCrossings.h"
 #include "EntryLauncher.h"
 #include "LauncherShortcut.h"
 #include "HidingStandIn.h"
@@ -86,8 +87,9 @@ LauncherWindow::LauncherWindow()
     // A drag over the window or its stand-in touches it as the pointer does.
     dragWatch_ = std::make_unique<DragWatch>(
         [this](DragEvent event) { Guarded([this, event] { dock_->OnDrag(event); }); }, this);
+    crossings_ = std::make_unique<PointerCrossings>(x11::ThroughXWayland(), this);
     standIn_ = std::make_unique<HidingStandIn>(
-        *this, [this] { dock_->ResumeDocking(); }, *dragWatch_);
+        *this, [this] { dock_->ResumeDocking(); }, *dragWatch_, *crossings_);
     mover_ = std::make_unique<WindowMover>(this, [this](QPoint requested) { MoveWindow(requested); });
     mover_->SetPressFramePositions(wayland::LayerShellSession());
     editor_ =
@@ -108,6 +110,7 @@ LauncherWindow::LauncherWindow()
     x11::PrepareLauncherWindow(this);
     wayland::PrepareLayerWindow(this, x11::StaysOnTop(this));
     dragWatch_->Watch(*this);
+    crossings_->Watch(*this);
 }
 
 LauncherWindow::~LauncherWindow()
@@ -775,11 +778,13 @@ bool LauncherWindow::PointerOverWindow() const
         return testAttribute(Qt::WA_UnderMouse);
     // Outside the window's rectangle the pointer cannot be over it; only
     // inside does the window under the pointer need finding (more server
-    // round trips).
+    // round trips). Through XWayland the position may be the last one the
+    // server saw before the pointer went to a native Wayland window: the
+    // crossing events say whether it still holds.
     const QPoint pointer = x11::PointerPosition();
     if (standIn_->Active())
         return standIn_->PointerOver(pointer);
-    if (!QRect(pos(), size()).contains(pointer))
+    if (!QRect(pos(), size()).contains(pointer) || !crossings_->QueryHolds(*this))
         return false;
     return x11::TopLevelNameAt(pointer) == objectName();
 }

@@ -54,6 +54,7 @@ class EntryLauncher;
 class LauncherShortcut;
 class HidingStandIn;
 class MissingTargetCheck;
+class PointerCrossings;
 class StoreFileWatch;
 class TrayMenu;
 class WindowFrame;
@@ -236,6 +237,9 @@ private:
     std::unique_ptr<DockController> dock_;
     // Tells the dock controller of drags over the window and its stand-in.
     std::unique_ptr<DragWatch> dragWatch_;
+    // Whether a pointer query over the window or its stand-in can be
+    // believed (through XWayland only between enter and leave events).
+    std::unique_ptr<PointerCrossings> crossings_;
     // Stands in for the window hidden at an edge where the window manager
     // refuses the hidden place.
     std::unique_ptr<HidingStandIn> standIn_;

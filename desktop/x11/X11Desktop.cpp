@@ -540,4 +540,13 @@ QString TopLevelNameAt(QPoint globalPos)
     return widget->window()->objectName();
 }
 
+bool ThroughXWayland()
+{
+    if (!Available())
+        return false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen *screen) { return screen->name().startsWith(QLatin1String("XWAYLAND")); });
+}
+
 } // namespace tavrin::x11

@@ -96,4 +96,8 @@ QPoint PointerPosition();
 // result is the menu's name, never that of the window it belongs to.
 QString TopLevelNameAt(QPoint globalPos);
 
+// True when the X server is XWayland, a Wayland compositor's X server (its
+// outputs are named XWAYLAND<n>).
+bool ThroughXWayland();
+
 } // namespace tavrin::x11
