@@ -31,6 +31,8 @@ packages=(
   # the Wayland shell-integration plugin (with the backports below) and the
   # Wayland test desktop
   qt6-base-private-dev libwayland-dev wayland-protocols sway
+  # GNOME's compositor, headless, for the launcher through XWayland
+  mutter
 )
 
 # Debian 12's own Qt Wayland development package ships no private headers;

@@ -16,7 +16,8 @@
 # runs) plays the window manager itself. DESKTOP_WM=icewm or xfwm4 runs that
 # window manager in place of openbox. With DESKTOP_WM=weston the desktop
 # is a Wayland session instead: weston's headless backend with XWayland
-# (WAYLAND_DISPLAY and DISPLAY both set), no tray. With DESKTOP_WM=sway it
+# (WAYLAND_DISPLAY and DISPLAY both set), no tray; DESKTOP_WM=mutter the
+# same with GNOME's compositor. With DESKTOP_WM=sway it
 # is sway (a wlr layer-shell compositor) on its X11 backend inside Xvfb:
 # sway hands the Xvfb pointer and keyboard, which xdotool drives on
 # DISPLAY, to its Wayland clients; SWAY_RUNTIME_DIR and WAYLAND_DISPLAY
@@ -105,6 +106,7 @@ desktop_start() {
 # DESKTOP_FAILURE and returns 1 when a part does not come up.
 desktop_try_start() {
     [[ ${DESKTOP_WM:-} == weston ]] && { desktop_try_start_weston; return; }
+    [[ ${DESKTOP_WM:-} == mutter ]] && { desktop_try_start_mutter; return; }
     local display_file="$DESKTOP_DIR/display.$RANDOM" access=()
     # sway connects to the X server as another user.
     [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac)
@@ -213,6 +215,51 @@ desktop_try_start_weston() {
     export WAYLAND_DISPLAY="$socket"
     export DISPLAY=$(sed -nE 's/.*xserver listening on display (:[0-9]+).*/\1/p' "$log" | head -n1)
     desktop_wait_until 20 xprop -root _NET_NOTHING || { DESKTOP_FAILURE="XWayland on $DISPLAY does not answer"; return 1; }
+}
+
+# One attempt at GNOME's compositor: mutter's headless backend with one
+# virtual monitor of the screen's size, its own session bus and XWayland
+# (WAYLAND_DISPLAY, DISPLAY and the XAUTHORITY mutter writes for it); no
+# layer shell, no tray. desktop_mutter_pointer_to moves the compositor's
+# pointer (xdotool's moves would reach the X windows alone).
+desktop_try_start_mutter() {
+    command -v mutter >/dev/null || { DESKTOP_FAILURE="mutter is not installed"; return 1; }
+    # mutter makes XWayland's socket only in a folder anyone may write in,
+    # as the X servers make it.
+    mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix 2>/dev/null
+    local bus socket="wayland-tavrin-$$-$RANDOM" log="$DESKTOP_DIR/mutter.log"
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) ||
+        { DESKTOP_FAILURE="no session bus for mutter"; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    desktop_track "$(sed -n 2p <<<"$bus")"
+    mutter --wayland --headless --wayland-display="$socket" \
+        --virtual-monitor "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}" >"$log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 30 grep -q 'Using public X11 display' "$log" ||
+        { DESKTOP_FAILURE="mutter did not start XWayland: $(grep -v WARNING "$log" | tail -n1)"; return 1; }
+    export WAYLAND_DISPLAY="$socket"
+    export DISPLAY=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$log" | head -n1)
+    local auth
+    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    [[ -n $auth ]] && export XAUTHORITY=$auth
+    desktop_wait_until 20 xprop -root _NET_SUPPORTING_WM_CHECK ||
+        { DESKTOP_FAILURE="XWayland on $DISPLAY does not answer"; return 1; }
+    mkfifo "$DESKTOP_DIR/mutter-pointer"
+    /usr/bin/python3 "$TAVRIN_SOURCE_DIR/tests/desktop/mutter_pointer.py" "$DESKTOP_DIR/mutter-pointer" \
+        >"$DESKTOP_DIR/mutter-pointer.log" 2>&1 &
+    desktop_track $!
+    # Held open here, so that the driver never reads the end of its commands.
+    exec {DESKTOP_MUTTER_POINTER}<>"$DESKTOP_DIR/mutter-pointer"
+    DESKTOP_MUTTER_MOVES=0
+}
+
+# desktop_mutter_pointer_to X Y: the pointer of the mutter desktop to X,Y;
+# returns once mutter has taken the move.
+desktop_mutter_pointer_to() {
+    echo "to $1 $2" >&"$DESKTOP_MUTTER_POINTER"
+    DESKTOP_MUTTER_MOVES=$((DESKTOP_MUTTER_MOVES + 1))
+    desktop_wait_until 10 grep -qx "done $DESKTOP_MUTTER_MOVES" "$DESKTOP_DIR/mutter-pointer.log" ||
+        desktop_fail "mutter did not move the pointer: $(tail -n3 "$DESKTOP_DIR/mutter-pointer.log")"
 }
 
 # One attempt at sway on the X server just started, as the user nobody,
