@@ -37,6 +37,17 @@ void DockController::ResumeDocking()
     });
 }
 
+void DockController::PointerLeft()
+{
+    if (!hoverTimer_->isActive())
+        return;
+    hoverTimer_->start();
+    QTimer::singleShot(0, this, [this] {
+        if (hoverTimer_->isActive())
+            Guard([this] { OnHoverTick(); });
+    });
+}
+
 void DockController::WindowMoved()
 {
     if (!heldByShow_ && !hoverTimer_->isActive())

@@ -42,6 +42,10 @@ public:
     // Starts the hover timer (at start-up and whenever the pointer comes
     // over the window).
     void ResumeDocking();
+    // The pointer left the window, told by a window system whose leaves are
+    // exact (Wayland): a running hover timer looks at once and keeps its
+    // pace from then, so a docked window's hide delay starts now.
+    void PointerLeft();
     // The window moved or the screen changed: the ticks resume, unless the
     // Show command holds them until the pointer comes by.
     void WindowMoved();

@@ -448,6 +448,17 @@ void LauncherWindow::enterEvent(QEnterEvent *event)
     dock_->ResumeDocking();
 }
 
+// A Wayland client hears of the pointer only over its own surfaces, and
+// at once: there the leave starts the hide delay itself (the first look
+// comes now), instead of the next hover tick finding the pointer gone up
+// to a tick later.
+void LauncherWindow::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (wayland::LayerShellSession())
+        dock_->PointerLeft();
+}
+
 void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     if (contextMenuEnabled_) {

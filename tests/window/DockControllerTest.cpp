@@ -217,6 +217,29 @@ TEST(DockController, TicksRestWhileThereIsNothingToDo)
     EXPECT_TRUE(dock.HideTimerActive()) << "in view again and the pointer gone";
 }
 
+TEST(DockController, ALeaveToldAtOnceStartsTheHideDelayWithoutWaitingForATick)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(1920 - 174, 300); // docked at the right edge
+    desktop.pointerOver = true;
+    DockController dock(desktop);
+    dock.PointerLeft();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desktop.pointerQuestions, 0) << "resting ticks are not woken by a leave";
+
+    dock.ResumeDocking();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dock.HideTimerActive()) << "the pointer is over the window";
+    const int questions = desktop.pointerQuestions;
+    desktop.pointerOver = false;
+    dock.PointerLeft();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desktop.pointerQuestions, questions + 1) << "a look at once";
+    EXPECT_TRUE(dock.HideTimerActive()) << "the hide delay runs from the leave";
+    EXPECT_TRUE(dock.HoverTimerActive());
+    EXPECT_TRUE(desktop.moves.empty()) << "the hide itself waits for the hide tick";
+}
+
 TEST(DockController, TheShowCommandBringsAWindowFarOffTheScreenWhollyBack)
 {
     FakeDesktop desktop;
