@@ -64,6 +64,7 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClien
     Place(window->geometry().topLeft(), size_);
     UpdateKeyboard();
     qwindow.installEventFilter(this);
+    made_.start();
 }
 
 LayerSurface::~LayerSurface()
@@ -110,17 +111,22 @@ void LayerSurface::FollowScreen()
         });
         return;
     }
-    QMetaObject::invokeMethod(
-        qwindow,
-        [qwindow] {
-            QPlatformWindow *platform = qwindow->handle();
-            if (platform == nullptr || !qwindow->isVisible())
-                return;
-            qwindow->setProperty(PositionProperty, platform->geometry().topLeft());
-            platform->setVisible(false);
-            platform->setVisible(true);
-        },
-        Qt::QueuedConnection);
+    MakeAnew(qwindow, 0);
+}
+
+// Hides the platform window and shows it again after `delayMs` (at least
+// not within the surface's own calls), at the place it stands: a new
+// surface, with a new LayerSurface, on the output that place is on.
+void LayerSurface::MakeAnew(QWindow *qwindow, int delayMs)
+{
+    QTimer::singleShot(delayMs, qwindow, [qwindow] {
+        QPlatformWindow *platform = qwindow->handle();
+        if (platform == nullptr || !qwindow->isVisible())
+            return;
+        qwindow->setProperty(PositionProperty, platform->geometry().topLeft());
+        platform->setVisible(false);
+        platform->setVisible(true);
+    });
 }
 
 void LayerSurface::Place(QPoint topLeft, QSize size)
@@ -165,9 +171,15 @@ void LayerSurface::applyConfigure()
         resizeFromApplyConfigure(configuredSize_);
 }
 
+// The compositor took the surface away: its output went or was turned off.
+// The window is made anew on an output that is there (the one its place is
+// on, else Qt's screen for it); the program then brings a window left off
+// every output onto one. A surface taken away as soon as it was made (no
+// output to show it on) is made anew only a while later, not in a loop.
 void LayerSurface::zwlr_layer_surface_v1_closed()
 {
-    window()->window()->close();
+    if (QWindow *qwindow = window()->window())
+        MakeAnew(qwindow, made_.elapsed() < RemakeWaitMs ? RemakeWaitMs : 0);
 }
 
 void LayerSurface::setWindowGeometry(const QRect &rect)

@@ -6,7 +6,8 @@
 // Not exposed before the compositor's first configure. A layer surface
 // stays on the output it was made on: when the window moves onto another
 // output (once no button is held, so a drag by the title goes on), the
-// surface is made anew there. Activation tokens
+// surface is made anew there, as when the compositor takes the surface
+// away (its output gone or turned off). Activation tokens
 // its window asks for go to the shell's issuer.
 
 #include "LayerPlacement.h"
@@ -14,6 +15,7 @@
 
 #include <QtWaylandClient/private/qwaylandshellsurface_p.h>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -49,11 +51,16 @@ private:
     QRect OutputGeometry() const;
     QScreen *ScreenFor(QPoint topLeft, QSize size) const;
     void FollowScreen();
+    static void MakeAnew(QWindow *qwindow, int delayMs);
 
     // The output the surface was made on.
     QPointer<QScreen> screen_;
     static constexpr int FollowRetryMs = 50;
     bool followQueued_ = false;
+    // Since the surface was made; a surface closed sooner is made anew only
+    // after that long.
+    QElapsedTimer made_;
+    static constexpr int RemakeWaitMs = 1000;
 
     ActivationTokenIssuer &tokens_;
     int version_ = 1;

@@ -17,6 +17,11 @@
 #     output until most of it is on the right one stands on the right one
 #     (its layer surface made again there: its part left of 1280 is not
 #     drawn any more), and a drag there moves it on that output.
+#  4. With two outputs, the launcher on the right one: that output taken
+#     away (as a monitor unplugged) takes the launcher's layer surface with
+#     it. The launcher keeps running and comes onto the remaining output
+#     (where the Show command places a window: 20 pixels short of its right
+#     edge), and stays there, touched and left.
 # What the window covers is read off screenshots of the X screen (a pixel
 # of sway's grey background, or not); the pictures are kept under
 # e2e-screenshots/launcher-sway-outputs-*.png.
@@ -182,4 +187,28 @@ expect_screen "moved: dragged on the right output" 1624 300 -- 1616 300 1276 300
 screenshot "$shots/launcher-sway-outputs-moved.png"
 stop_launcher
 
-echo "launcher on sway: docked and hidden at the right and top edges at scale 2; with two outputs side by side, not docked at the inner edge, docked at the outer one"
+# 4. The launcher's output taken away.
+unplug="$DESKTOP_DIR/unplug_output"
+cc -O1 -o "$unplug" "$TAVRIN_SOURCE_DIR/tests/wayland/unplug_output.c" -lxcb || desktop_fail "unplug_output did not build"
+H=400
+gone="$DESKTOP_DIR/gone"
+make_store "$gone" "$H" 150 1700
+xdotool mousemove 600 700
+start_launcher "$gone"
+expect_screen "output gone: floating on the right output" 1704 300 -- 1696 300
+"$unplug" "${windows[1]}"
+desktop_wait_until 10 eval '[[ $(outputs) == "[[\"X11-1\",0,0,1280,800]]" ]]' ||
+    desktop_fail "the right output was not taken away: $(outputs)"
+REPAINT=""
+# In view 20 pixels short of the left output's right edge.
+expect_screen "output gone: the launcher on the remaining output" $((1280 - 20 - W + 4)) 300 $((1280 - 24)) 300 -- $((1280 - 20 - W - 4)) 300 $((1280 - 16)) 300
+launcher_ended && fail_with_shot "output gone: the launcher ended"
+screenshot "$shots/launcher-sway-outputs-output-gone.png"
+xdotool mousemove $((1280 - 60)) 300
+xdotool mousemove 600 700
+holds_for 600 screen_is $((1280 - 20 - W + 4)) 300 -- $((1280 - 20 - W - 4)) 300 ||
+    fail_with_shot "output gone: the launcher did not stay where it came"
+launcher_ended && fail_with_shot "output gone: the launcher ended"
+stop_launcher
+
+echo "launcher on sway: docked and hidden at the right and top edges at scale 2; with two outputs side by side, not docked at the inner edge, docked at the outer one; onto the remaining output when its own is taken away"
