@@ -15,7 +15,8 @@ namespace tavrin {
 
 HidingStandIn::HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags,
                              PointerCrossings &crossings)
-    : window_(window), drags_(drags), crossings_(crossings), standIn_(std::make_unique<StandInWindow>(window.objectName()))
+    : window_(window), drags_(drags), crossings_(crossings),
+      standIn_(std::make_unique<StandInWindow>(window.objectName()))
 {
     standIn_->OnEnter = std::move(onPointerEnter);
 }

@@ -30,8 +30,7 @@ public:
     // `window` is the launcher window; `onPointerEnter` runs when the
     // pointer comes over the stand-in; `drags` and `crossings` watch the
     // stand-in too once it shows.
-    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags,
-                  PointerCrossings &crossings);
+    HidingStandIn(QWidget &window, std::function<void()> onPointerEnter, DragWatch &drags, PointerCrossings &crossings);
     ~HidingStandIn();
 
     HidingStandIn(const HidingStandIn &) = delete;
