@@ -93,11 +93,16 @@ LanguageSources LanguageSourcesOf(const QString &folder)
 
 QStringList AvailableCatalogues()
 {
+    // Matched by hand: a name filter would bring Qt's regular expression
+    // engine (and its pages) into every start.
     QStringList names;
-    const QStringList files =
-        QDir(kCatalogueFolder).entryList(QStringList{kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        names << file.mid(kCataloguePrefix.size()).chopped(3);
+    const QString suffix = QStringLiteral(".qm");
+    const QStringList files = QDir(kCatalogueFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.size() > kCataloguePrefix.size() + suffix.size() && file.startsWith(kCataloguePrefix)
+            && file.endsWith(suffix))
+            names << file.mid(kCataloguePrefix.size()).chopped(suffix.size());
+    }
     return names;
 }
 

@@ -18,6 +18,7 @@
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
+source "$TAVRIN_SOURCE_DIR/tests/wayland/sway_launcher.sh"
 [[ -x ${LAYER_PROBE:-} ]] || desktop_fail "LAYER_PROBE is not set"
 DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
 
@@ -70,13 +71,6 @@ SWAY_CLIENT_ENV="HOME=$folder" as_sway_user --exec bash -c 'cd "$1" && exec "$2"
     >"$folder/tavrin.out" 2>&1 &
 desktop_track $!
 
-# covered X Y: whether a pixel of the output shows something other than
-# sway's grey background (the probes are painted in that grey).
-covered() {
-    local colour
-    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "#3F3F3F" ]]
-}
 failure_shot() { import -window root "$DESKTOP_DIR/../activation-sway-failure.png" 2>/dev/null || true; }
 desktop_wait_until 20 eval 'covered 1277 300 && ! covered 1270 300' ||
     { failure_shot; desktop_fail "the launcher did not dock at the right edge: $(cat "$folder/tavrin.out")"; }

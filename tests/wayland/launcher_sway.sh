@@ -32,13 +32,6 @@ DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_star
 W=174
 H=600
 
-# covered X Y: whether the launcher covers that pixel of the output.
-covered() {
-    local colour
-    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "#3F3F3F" ]]
-}
-bare() { ! covered "$@"; }
 # expect_screen WHAT COVERED_POINT BARE_POINT: waits until the first point
 # shows the launcher and the second sway's background.
 expect_screen() {

@@ -39,13 +39,6 @@ focused_view_named() {
     swaymsg_ -t get_tree | jq -e --arg t "$1" '[.. | objects | select(.focused? == true and (.name? | strings | startswith($t)))] | length > 0' >/dev/null
 }
 
-# covered X Y: whether a window of ours covers that pixel of the screen.
-covered() {
-    local colour
-    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "#3F3F3F" ]]
-}
-bare() { ! covered "$@"; }
 fail_with_shot() {
     import -window root "$shots/launcher-sway-failure.png" 2>/dev/null || true
     desktop_fail "$1 (tavrin said: $(cat "$LOG" 2>/dev/null))"

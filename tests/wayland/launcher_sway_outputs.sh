@@ -38,13 +38,6 @@ swaymsg_() {
     socket=$(ls "$SWAY_RUNTIME_DIR"/sway-ipc.*.sock)
     SWAY_CLIENT_ENV="SWAYSOCK=$socket" as_sway_user swaymsg "$@"
 }
-# covered X Y: whether the launcher covers that pixel of the X screen.
-covered() {
-    local colour
-    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "#3F3F3F" ]]
-}
-bare() { ! covered "$@"; }
 # sway 1.7 does not repaint the area a layer surface leaves on an output
 # that does not stand at 0,0 (the right one below): there the old picture
 # stays until something else repaints it, though the surface is no longer

@@ -8,6 +8,9 @@
 #                             (FOLDER/tavrin.out), its pid to LAUNCHER_PID
 #   stop_launcher             ends it
 #   launcher_ended            whether it has ended
+#   covered X Y / bare X Y    whether that pixel of the X screen (sway's
+#                             output) shows something other than sway's
+#                             grey background, or only the background
 
 LOG=""
 start_launcher() {
@@ -24,3 +27,10 @@ stop_launcher() {
     desktop_reap "$LAUNCHER_PID"
 }
 launcher_ended() { ! kill -0 "$LAUNCHER_PID" 2>/dev/null; }
+
+covered() {
+    local colour
+    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
+    [[ -n $colour && $colour != "#3F3F3F" ]]
+}
+bare() { ! covered "$@"; }
