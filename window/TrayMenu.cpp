@@ -3,6 +3,7 @@
 #include "DefaultLook.h"
 #include "MenuItems.h"
 #include "controls/TrayIcon.h"
+#include "wayland/LayerWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,7 +16,17 @@ TrayMenu::TrayMenu() : icon_(std::make_unique<TrayIcon>(PlaceholderTrayIcon(), n
 {
     icon_->setObjectName(QStringLiteral("trayIcon"));
     icon_->SetPopupMenuMaker([this] { return &Made(); });
-    icon_->OnClick = [this] { OpenMenuAtPointer(); };
+    // Natively on Wayland the menu cannot come at the pointer (a client
+    // learns no position outside its own surfaces, and a popup needs a
+    // window of ours to hang from, hidden in the tray): there a click on
+    // the icon shows the window, and the panel shows the icon's menu on a
+    // right-click.
+    icon_->OnClick = [this] {
+        if (wayland::LayerShellSession())
+            OnShow();
+        else
+            OpenMenuAtPointer();
+    };
     icon_->OnDblClick = [this] { OnShow(); };
 }
 

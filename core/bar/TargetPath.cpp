@@ -1,6 +1,5 @@
 #include "bar/TargetPath.h"
 
-
 namespace tavrin {
 
 QString PathFromDirectory(const QString &path, const QString &directory)

@@ -9,6 +9,10 @@
   status_notifier.py describe SERVICE PATH
       Prints the item's Title, Status and Menu, then the labels of the
       top level of its exported menu (com.canonical.dbusmenu), one each.
+
+  status_notifier.py click SERVICE PATH LABEL
+      Clicks the entry LABEL of the item's exported menu, as a panel
+      does when the user picks it.
 """
 import sys
 
@@ -128,10 +132,25 @@ def describe(service, path):
             print(f"item={props.get('label', '')}")
 
 
+def click(service, path, label):
+    bus = dbus.SessionBus()
+    properties = dbus.Interface(bus.get_object(service, path), dbus.PROPERTIES_IFACE)
+    menu_path = str(properties.Get(ITEM, "Menu"))
+    menu = dbus.Interface(bus.get_object(service, menu_path), "com.canonical.dbusmenu")
+    _, layout = menu.GetLayout(0, 1, ["label"])
+    for child in layout[2]:
+        if child[1].get("label", "") == label:
+            menu.Event(child[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
+            return
+    sys.exit(f"no menu entry {label}")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "watch":
         watch(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "describe":
         describe(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 5 and sys.argv[1] == "click":
+        click(sys.argv[2], sys.argv[3], sys.argv[4])
     else:
         sys.exit(__doc__)

@@ -4,8 +4,10 @@
 # StatusNotifierWatcher on a session bus of sway's user. The launcher's
 # item registers, titled "Tavrin", with its menu (显示, 隐藏, -, 退出); the
 # tray counts as there, so the minimise button hides the window (its layer
-# surface goes); the item's activation (a click on the icon) brings it
-# back.
+# surface goes); 显示 picked in the item's menu (as the panel shows it)
+# brings it back, 隐藏 hides it, and a click on the icon (the item's
+# activation: the launcher's own menu cannot open at the pointer there)
+# brings it back.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -54,7 +56,16 @@ grep -qx 'Title=Tavrin' <<<"$description" || desktop_fail "the item's title is n
 xdotool mousemove $((LEFT + 93 + 14 + 14)) $((TOP + 6 + 7)) click 1
 desktop_wait_until 10 bare $inside || desktop_fail "the minimise button did not hide the window"
 launcher_ended && desktop_fail "the launcher ended"
-on_bus dbus-send --session --dest="$service" "$path" org.kde.StatusNotifierItem.Activate int32:600 int32:400 ||
+on_bus "${STATUS_NOTIFIER[@]}" click "$service" "$path" 显示 || desktop_fail "the item's menu took no click"
+desktop_wait_until 10 covered $inside || desktop_fail "显示 in the item's menu did not bring the window back"
+launcher_ended && desktop_fail "the launcher ended"
+
+# Hidden again from the item's menu; a click on the icon (the item's
+# activation) brings it back.
+on_bus "${STATUS_NOTIFIER[@]}" click "$service" "$path" 隐藏 || desktop_fail "the item's menu took no click"
+desktop_wait_until 10 bare $inside || desktop_fail "隐藏 in the item's menu did not hide the window"
+on_bus dbus-send --session --print-reply --dest="$service" "$path" org.kde.StatusNotifierItem.Activate int32:600 int32:400 ||
     desktop_fail "the item took no activation"
-desktop_wait_until 10 covered $inside || desktop_fail "the item's activation did not bring the window back"
+desktop_wait_until 10 covered $inside || desktop_fail "a click on the icon did not bring the window back"
+launcher_ended && desktop_fail "the launcher ended"
 echo "tray_sway: ok"
