@@ -289,12 +289,22 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     desktop_wait_until 20 desktop_sway_socket || { DESKTOP_FAILURE="sway did not start: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
     WAYLAND_DISPLAY=$(desktop_sway_socket)
     export WAYLAND_DISPLAY
+    # Until sway draws its first frame its X11 window is black: a script
+    # that reads a window off the screen (any pixel but sway's grey) would
+    # take that for a window drawn there, and click before it is there.
+    desktop_wait_until 20 desktop_sway_drawn || { DESKTOP_FAILURE="sway drew nothing"; return 1; }
     if [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]]; then
         desktop_wait_until 20 grep -q '^:[0-9]' "$SWAY_RUNTIME_DIR/x-display" ||
             { DESKTOP_FAILURE="sway did not start XWayland: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
         SWAY_X_DISPLAY=$(head -n1 "$SWAY_RUNTIME_DIR/x-display")
         export SWAY_X_DISPLAY
     fi
+}
+
+# desktop_sway_drawn: the screen's top-left pixel shows sway's grey
+# background (with two outputs, the one whose window is on top there).
+desktop_sway_drawn() {
+    [[ $(import -window root -crop 1x1+0+0 -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"#3F3F3F"* ]]
 }
 
 desktop_sway_socket() {

@@ -49,17 +49,10 @@ expect_screen() {
     echo "launcher_sway_dialogs: $1" >&2
 }
 
-# open_menu X Y WHAT COVERED_POINT BARE_POINT: a right-click at X Y opens the
-# context menu. The first right-click after a start sometimes opens none
-# on sway 1.7 (not understood yet: the launcher is drawn and gets the
-# click's pointer motion); the test then says so on stderr and clicks once
-# more, so that the checks after it still run.
+# open_menu X Y WHAT COVERED_POINT BARE_POINT: one right-click at X Y opens
+# the context menu.
 open_menu() {
     xdotool mousemove "$1" "$2" click 3
-    if ! desktop_wait_until 5 eval "covered $4 && bare $5"; then
-        echo "launcher_sway_dialogs: $3: no menu after the first right-click; right-clicking again" >&2
-        xdotool mousemove "$1" "$2" click 3
-    fi
     expect_screen "$3" "$4" "$5"
 }
 
