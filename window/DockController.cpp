@@ -28,19 +28,19 @@ void DockController::ResumeDocking()
     heldByShow_ = false;
     if (hoverTimer_->isActive())
         return;
-    hoverTimer_->start();
     // The pointer has just come over the window (or the program starts):
     // the first look comes at once, not a tick later.
-    QTimer::singleShot(0, this, [this] {
-        if (hoverTimer_->isActive())
-            Guard([this] { OnHoverTick(); });
-    });
+    LookNow();
 }
 
 void DockController::PointerLeft()
 {
-    if (!hoverTimer_->isActive())
-        return;
+    if (hoverTimer_->isActive())
+        LookNow();
+}
+
+void DockController::LookNow()
+{
     hoverTimer_->start();
     QTimer::singleShot(0, this, [this] {
         if (hoverTimer_->isActive())

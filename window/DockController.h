@@ -79,6 +79,9 @@ public:
     bool DragOver() const { return drag_.DragOver(); }
 
 private:
+    // (Re)starts the hover timer and looks once as soon as control returns
+    // to the event loop; the ticks keep their pace from then.
+    void LookNow();
     WindowBox Box() const;
     MonitorLayout Layout(const WindowBox &window) const;
     void Apply(const WindowBox &window, const WindowMoves &moves);
