@@ -56,19 +56,6 @@ open_menu() {
     expect_screen "$3" "$4" "$5"
 }
 
-# drag FROM_X FROM_Y TO_X TO_Y: presses there and walks the pointer to the
-# other point in 15 steps, then lets go.
-drag() {
-    local i
-    xdotool mousemove "$1" "$2"
-    xdotool mousedown 1
-    for ((i = 1; i <= 15; i++)); do
-        xdotool mousemove $(($1 + ($3 - $1) * i / 15)) $(($2 + ($4 - $2) * i / 15))
-        sleep 0.03
-    done
-    xdotool mouseup 1
-}
-
 H=400
 TOP=150
 LEFT=100
@@ -118,7 +105,7 @@ make_store "$place" "$H" "$TOP" "$LEFT" 1
 xdotool mousemove 900 600
 start_launcher "$place"
 expect_screen "save-position: at its saved place" "$((LEFT + 2)) 300" "$((LEFT - 2)) 300"
-drag $((LEFT + 50)) $((TOP + 12)) $((LEFT + 50 + 450)) $((TOP + 12 + 75))
+drag $((LEFT + 50)) $((TOP + 12)) $((LEFT + 50 + 450)) $((TOP + 12 + 75)) 15
 new_left=$((LEFT + 450)) new_top=$((TOP + 75))
 expect_screen "dragged by its title" "$((new_left + 2)) $((new_top + 100))" "$((new_left - 2)) $((new_top + 100))"
 screenshot "$shots/launcher-sway-dragged.png"
@@ -141,7 +128,7 @@ xdotool mousemove 1200 700
 start_launcher "$scaled"
 # Screen pixels are twice the logical ones.
 expect_screen "scale 2: at its saved place" "$((2 * LEFT + 4)) 400" "$((2 * LEFT - 4)) 400"
-drag $((2 * LEFT + 100)) $((2 * TOP + 20)) $((2 * LEFT + 100 + 300)) $((2 * TOP + 20 + 60))
+drag $((2 * LEFT + 100)) $((2 * TOP + 20)) $((2 * LEFT + 100 + 300)) $((2 * TOP + 20 + 60)) 15
 new_left=$((LEFT + 150)) new_top=$((TOP + 30))
 expect_screen "scale 2: dragged by its title" "$((2 * new_left + 4)) 400" "$((2 * new_left - 4)) 400"
 screenshot "$shots/launcher-sway-scaled-dragged.png"

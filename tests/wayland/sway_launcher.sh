@@ -11,6 +11,8 @@
 #   covered X Y / bare X Y    whether that pixel of the X screen (sway's
 #                             output) shows something other than sway's
 #                             grey background, or only the background
+#   drag X1 Y1 X2 Y2 STEPS    presses the left button at X1 Y1, walks the
+#                             pointer to X2 Y2 in STEPS steps, lets go
 
 LOG=""
 start_launcher() {
@@ -34,3 +36,13 @@ covered() {
     [[ -n $colour && $colour != "#3F3F3F" ]]
 }
 bare() { ! covered "$@"; }
+drag() {
+    local i
+    xdotool mousemove "$1" "$2"
+    xdotool mousedown 1
+    for ((i = 1; i <= $5; i++)); do
+        xdotool mousemove $(($1 + ($3 - $1) * i / $5)) $(($2 + ($4 - $2) * i / $5))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}

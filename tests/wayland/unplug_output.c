@@ -1,15 +1,39 @@
 // Takes an output of sway's X11 backend away, as unplugging a monitor does:
 // the backend destroys an output when its X window gets a close message
-// (WM_PROTOCOLS, WM_DELETE_WINDOW). On the test desktop the backend has no
-// atoms for those two (its log shows BadAtom when it sets them on the
-// output windows: sway connects as another user), so it takes a client
-// message whose type and first word are 0 for the close; the proper atoms
-// would not be recognised there.
+// (WM_PROTOCOLS, WM_DELETE_WINDOW). The backend compares the message with
+// the atoms it interned at its start, and on the test desktop that
+// sometimes fails (its log then shows BadAtom when it sets them on the
+// output windows), leaving 0 in their place: so the message is sent once
+// with the atoms and once with 0 in their place. Whichever the backend
+// takes closes the output; it ignores the other, for a window it has
+// destroyed or with atoms it does not know.
 // usage: unplug_output WINDOW_ID
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <xcb/xcb.h>
+
+static xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, (uint16_t)strlen(name), name), NULL);
+    const xcb_atom_t atom = reply != NULL ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return atom;
+}
+
+static void SendClose(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t protocols, xcb_atom_t deleteWindow)
+{
+    xcb_client_message_event_t event;
+    memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = deleteWindow;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, (const char *)&event);
+}
 
 int main(int argc, char **argv)
 {
@@ -22,13 +46,9 @@ int main(int argc, char **argv)
         fprintf(stderr, "unplug_output: no X display\n");
         return 1;
     }
-    xcb_client_message_event_t event;
-    memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = (xcb_window_t)strtoul(argv[1], NULL, 0);
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, (const char *)&event);
+    const xcb_window_t window = (xcb_window_t)strtoul(argv[1], NULL, 0);
+    SendClose(connection, window, Atom(connection, "WM_PROTOCOLS"), Atom(connection, "WM_DELETE_WINDOW"));
+    SendClose(connection, window, XCB_ATOM_NONE, XCB_ATOM_NONE);
     xcb_flush(connection);
     xcb_disconnect(connection);
     return 0;
