@@ -57,8 +57,12 @@ void DockController::WindowMoved()
 void DockController::MonitorsChanged()
 {
     const WindowBox window = Box();
+    const std::optional<MonitorLayout> before = seen_;
     const MonitorLayout layout = Layout(window);
-    if (!ReachableOnScreen(window, layout.Monitors))
+    const WindowMoves keep = before ? KeepAtEdgeMoves(window, *before, layout.Monitors) : WindowMoves{};
+    if (ChangesPlace(window, keep))
+        Apply(window, keep);
+    else if (!ReachableOnScreen(window, layout.Monitors))
         Apply(window, ShowCommandMoves(window, layout.Monitor));
     WindowMoved();
 }
@@ -86,9 +90,10 @@ WindowBox DockController::Box() const
     return WindowBox{p.x(), p.y(), size.width(), size.height()};
 }
 
-MonitorLayout DockController::Layout(const WindowBox &window) const
+MonitorLayout DockController::Layout(const WindowBox &window)
 {
-    return LayoutFor(window, desktop_.Monitors(), desktop_.PrimaryMonitor());
+    seen_ = LayoutFor(window, desktop_.Monitors(), desktop_.PrimaryMonitor());
+    return *seen_;
 }
 
 // Setting a coordinate to the value it has moves nothing, so the ticks ask

@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -49,9 +50,11 @@ public:
     // The window moved or the screen changed: the ticks resume, unless the
     // Show command holds them until the pointer comes by.
     void WindowMoved();
-    // A monitor came, went or changed: a window left off every monitor is
-    // brought onto the nearest one the way the Show command places it, and
-    // the ticks resume.
+    // A monitor came, went or changed: a window docked at a monitor that
+    // changed size in place (a new resolution or scale) stays at that edge
+    // (KeepAtEdgeMoves), a window left off every monitor is brought onto
+    // the nearest one the way the Show command places it, and the ticks
+    // resume.
     void MonitorsChanged();
     // The tray's Show command: brings a hidden window back to its docked
     // place and stops both timers until the pointer comes by again.
@@ -83,7 +86,9 @@ private:
     // to the event loop; the ticks keep their pace from then.
     void LookNow();
     WindowBox Box() const;
-    MonitorLayout Layout(const WindowBox &window) const;
+    // The monitors as they are now, for the window; kept as the last seen
+    // (seen_), which a change of the monitors is measured against.
+    MonitorLayout Layout(const WindowBox &window);
     void Apply(const WindowBox &window, const WindowMoves &moves);
     // Applies the moves and holds both timers until the pointer comes by.
     void ApplyAndHold(const WindowBox &window, const WindowMoves &moves);
@@ -93,6 +98,7 @@ private:
     QTimer *hideTimer_;
     bool heldByShow_ = false;
     DragTouch drag_;
+    std::optional<MonitorLayout> seen_;
 };
 
 } // namespace tavrin

@@ -200,6 +200,34 @@ WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor)
     return moves;
 }
 
+WindowMoves KeepAtEdgeMoves(const WindowBox &window, const MonitorLayout &before, const std::vector<QRect> &monitors)
+{
+    const DockEdge edge = DockEdgeOf(window, before);
+    if (edge == DockEdge::None)
+        return {};
+    const QRect &old = before.Monitor;
+    const auto same = std::find_if(monitors.begin(), monitors.end(),
+                                   [&](const QRect &monitor) { return monitor.topLeft() == old.topLeft(); });
+    if (same == monitors.end() || *same == old)
+        return {};
+    const QRect now = *same;
+    int top = window.Top;
+    int left = window.Left;
+    if (edge == DockEdge::Top) {
+        top = now.y() + (window.Top - old.y());
+        left = std::clamp(left, now.x(), std::max(now.x(), RightOf(now) - window.Width));
+    } else {
+        left = RightOf(now) + (window.Left - RightOf(old));
+        top = std::clamp(top, now.y(), std::max(now.y(), BottomOf(now) - window.Height));
+    }
+    WindowMoves moves;
+    if (top != window.Top)
+        moves.NewTop = top;
+    if (left != window.Left)
+        moves.NewLeft = left;
+    return moves;
+}
+
 bool ReachableOnScreen(const WindowBox &window, const std::vector<QRect> &monitors)
 {
     const QRect box = RectOf(window);

@@ -110,6 +110,15 @@ bool InHiddenPlace(const WindowBox &window, const MonitorLayout &layout);
 // wider than the monitor keeps its top or left edge on the monitor's).
 WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor);
 
+// When the monitor a window is docked at changes size in place (a new
+// resolution or scale; its top-left corner stays where it was): the moves
+// that keep the window at the same edge of it, as far out of hiding as it
+// was (hidden stays hidden leaving its strip, in view stays in view), its
+// other coordinate brought onto the monitor where the smaller monitor cuts
+// it off. Nothing for a floating window, for a monitor that did not change
+// or that is gone (no monitor now has its top-left corner).
+WindowMoves KeepAtEdgeMoves(const WindowBox &window, const MonitorLayout &before, const std::vector<QRect> &monitors);
+
 // Whether some part of the window lies on some monitor, so that the pointer
 // can reach it. The hidden places at the top and right edges keep a strip
 // on the monitor and are reachable; a saved place that is not is replaced

@@ -269,6 +269,29 @@ TEST(DockController, AWindowLeftOffEveryMonitorComesOntoARemainingOne)
     EXPECT_TRUE(desktop.moves.empty());
 }
 
+// A new scale (or resolution) of the monitor: a window hidden at its right
+// edge stays hidden there, where the Show command's place would leave it
+// floating 20 pixels short of the edge; one hidden at the top stays hidden
+// at the top.
+TEST(DockController, AWindowDockedAtAMonitorThatChangesSizeStaysAtItsEdge)
+{
+    FakeDesktop desktop;
+    desktop.position = QPoint(1920 - 4, 300);
+    DockController dock(desktop);
+    dock.OnHoverTick();
+    desktop.monitors = {QRect(0, 0, 960, 540)};
+    dock.MonitorsChanged();
+    EXPECT_EQ(desktop.position, QPoint(960 - 4, 0)) << "hidden at the right, its top brought onto the smaller monitor";
+    EXPECT_TRUE(dock.HoverTimerActive());
+
+    desktop.monitors = {QRect(0, 0, 1920, 1080)};
+    desktop.position = QPoint(1800, 3 - 673);
+    dock.OnHoverTick();
+    desktop.monitors = {QRect(0, 0, 960, 540)};
+    dock.MonitorsChanged();
+    EXPECT_EQ(desktop.position, QPoint(960 - 174, 3 - 673)) << "hidden at the top, brought within the smaller width";
+}
+
 TEST(DockController, TicksRunThroughTheGuard)
 {
     FakeDesktop desktop;

@@ -387,6 +387,51 @@ TEST(ShowCommandMoves, BringsTheWindowOntoItsOwnMonitor)
     EXPECT_EQ(ShowCommandMoves(At(2500, 300), Left).NewLeft, 1920 - W - 20) << "left behind when its monitor went away";
 }
 
+// A monitor that changes size in place (a new resolution or scale: 1920 by
+// 1080 logical pixels become 960 by 540 at scale 2, 1280 by 720 at 1.5)
+// keeps a docked window at its edge, hidden or in view as it was.
+TEST(KeepAtEdgeMoves, KeepsADockedWindowAtItsEdgeOfAMonitorThatChangedSize)
+{
+    struct Case {
+        const char *what;
+        WindowBox window;
+        MonitorLayout before;
+        std::vector<QRect> now;
+        std::optional<int> top;
+        std::optional<int> left;
+    };
+    const QRect half(0, 0, 960, 540);
+    const QRect wider(0, 0, 2560, 1440);
+    const auto at = [&](int left, int top) { return WindowBox{left, top, W, 300}; };
+    const std::vector<Case> cases{
+        {"hidden at the right", at(1920 - 4, 100), Screen, {half}, Unchanged, 960 - 4},
+        {"in view at the right", at(1920 - W, 100), Screen, {half}, Unchanged, 960 - W},
+        {"hidden at the right, below the smaller bottom", at(1920 - 4, 700), Screen, {half}, 540 - 300, 960 - 4},
+        {"hidden at the right of a larger monitor", at(1920 - 4, 100), Screen, {wider}, Unchanged, 2560 - 4},
+        {"hidden at the top", at(800, 3 - 300), Screen, {half}, Unchanged, 960 - W},
+        {"in view at the top, inside the smaller width", at(300, 0), Screen, {half}, Unchanged, Unchanged},
+        {"hidden at the top of the right monitor",
+         WindowBox{3500, 3 - 300, W, 300},
+         LayoutFor(WindowBox{3500, 3 - 300, W, 300}, {Left, Right}, Left),
+         {Left, QRect(1920, 0, 1280, 720)},
+         Unchanged,
+         1920 + 1280 - W},
+        {"floating", at(800, 100), Screen, {half}, Unchanged, Unchanged},
+        {"its monitor unchanged", at(1920 - 4, 100), Screen, {ScreenRect}, Unchanged, Unchanged},
+        {"its monitor gone (another corner)",
+         at(1920 - 4, 100),
+         Screen,
+         {QRect(1920, 0, 960, 540)},
+         Unchanged,
+         Unchanged},
+    };
+    for (const Case &c : cases) {
+        const WindowMoves moves = KeepAtEdgeMoves(c.window, c.before, c.now);
+        EXPECT_EQ(moves.NewTop, c.top) << c.what;
+        EXPECT_EQ(moves.NewLeft, c.left) << c.what;
+    }
+}
+
 TEST(ReachableOnScreen, CountsEveryMonitor)
 {
     EXPECT_TRUE(ReachableOnScreen(At(2500, 300), {Left, Right}));
