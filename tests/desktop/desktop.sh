@@ -108,8 +108,9 @@ desktop_try_start() {
     [[ ${DESKTOP_WM:-} == weston ]] && { desktop_try_start_weston; return; }
     [[ ${DESKTOP_WM:-} == mutter ]] && { desktop_try_start_mutter; return; }
     local display_file="$DESKTOP_DIR/display.$RANDOM" access=()
-    # sway connects to the X server as another user.
-    [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac)
+    # sway connects to the X server as another user, and finds the atoms
+    # made before it starts (desktop_try_start_sway).
+    [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac -noreset)
     Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp "${access[@]}" \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
     local xvfb=$!
@@ -281,6 +282,17 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
         $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
+    # sway's X11 backend looks up the close message's atoms without making
+    # them: on a fresh X server nothing may have made them yet, and the
+    # backend would then take no close message for an output's window.
+    # A property of that name made and removed makes the atom; the X server
+    # keeps it (started with -noreset for sway: no reset when its last
+    # client leaves).
+    local atom
+    for atom in WM_PROTOCOLS WM_DELETE_WINDOW; do
+        xprop -root -f "$atom" 8s -set "$atom" made && xprop -root -remove "$atom" ||
+            { DESKTOP_FAILURE="could not make the atom $atom"; return 1; }
+    done
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
         WLR_X11_OUTPUTS="$outputs" \
         PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \

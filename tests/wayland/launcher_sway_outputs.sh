@@ -5,7 +5,10 @@
 #     the right edge, the launcher hides leaving its strip of 4 logical
 #     columns (8 on the screen) wholly on the output; the pointer on the
 #     strip brings it back; leaving hides it again. The same at the top
-#     edge, with a strip of 3 logical rows (6 on the screen).
+#     edge, with a strip of 3 logical rows (6 on the screen). Hidden at the
+#     right edge at scale 1, the launcher stays hidden there when the scale
+#     becomes 2 and then 1.5 while it runs (it does not come out or float
+#     off the edge), and a touch brings it out at that edge.
 #  2. Two 1280×800 outputs, X11-1 at 0,0 and X11-2 at 1280,0 (two windows
 #     of the 2560×800 X screen, moved apart). The launcher stands on the
 #     output its saved place is on (its layer surface made on that output):
@@ -21,8 +24,7 @@
 #     away (as a monitor unplugged) takes the launcher's layer surface with
 #     it. The launcher keeps running and comes onto the remaining output
 #     (where the Show command places a window: 20 pixels short of its right
-#     edge), and stays there, touched and left. (Skipped, saying so, when
-#     sway's X11 backend does not take the output away.)
+#     edge), and stays there, touched and left.
 # What the window covers is read off screenshots of the X screen (a pixel
 # of sway's grey background, or not); the pictures are kept under
 # e2e-screenshots/launcher-sway-outputs-*.png.
@@ -102,6 +104,32 @@ screenshot "$shots/launcher-sway-outputs-scaled-top-shown.png"
 xdotool mousemove 300 700
 expect_screen "scale 2, top edge: hidden again when the pointer left" 700 0 700 5 -- 700 8
 stop_launcher
+
+# The output's scale changed while the launcher runs hidden at the right
+# edge (1 to 2 to 1.5: 1280, 640 and 853 logical columns): it stays hidden
+# there leaving its strip, and a touch brings it out at that edge.
+swaymsg_ 'output * scale 1' >/dev/null || desktop_fail "sway refused the scale"
+rescaled="$DESKTOP_DIR/rescaled"
+make_store "$rescaled" "$H" 50 $((1280 - W))
+xdotool mousemove 600 700
+start_launcher "$rescaled"
+expect_screen "scale 1, right edge: hidden leaving its strip" 1276 200 1279 200 -- 1272 200
+swaymsg_ 'output * scale 2' >/dev/null || desktop_fail "sway refused the scale"
+expect_screen "scale changed to 2: still hidden at the right edge" 1272 200 1279 200 -- 1268 200 $((2 * (640 - W - 20) + 8)) 200
+screenshot "$shots/launcher-sway-outputs-rescaled-hidden.png"
+xdotool mousemove 1278 200
+expect_screen "scale changed to 2: shown on a touch of the strip" $((2 * (640 - W) + 4)) 200 1279 200 -- $((2 * (640 - W) - 4)) 200
+xdotool mousemove 600 700
+expect_screen "scale changed to 2: hidden again when the pointer left" 1272 200 1279 200 -- 1268 200
+swaymsg_ 'output * scale 1.5' >/dev/null || desktop_fail "sway refused the scale"
+expect_screen "scale changed to 1.5: still hidden at the right edge" 1275 200 1279 200 -- 1270 200
+xdotool mousemove 1278 200
+# 853 - 174 logical is screen column 1018.5.
+expect_screen "scale changed to 1.5: shown on a touch of the strip" 1022 200 1279 200 -- 1014 200
+screenshot "$shots/launcher-sway-outputs-rescaled-shown.png"
+xdotool mousemove 600 700
+expect_screen "scale changed to 1.5: hidden again when the pointer left" 1275 200 1279 200 -- 1270 200
+stop_launcher
 desktop_stop
 
 # 2. Two outputs side by side.
@@ -178,25 +206,19 @@ make_store "$gone" "$H" 150 1700
 xdotool mousemove 600 700
 start_launcher "$gone"
 expect_screen "output gone: floating on the right output" 1704 300 -- 1696 300
-# In about one run in three here sway's X11 backend takes no close message
-# for the output's window at all (sent again, still not; the cause is not
-# found): part 4 is then skipped, and says so.
 right_output_gone() { [[ $(outputs) == "[[\"X11-1\",0,0,1280,800]]" ]]; }
 "$unplug" "${windows[1]}"
-if ! desktop_wait_until 5 right_output_gone; then
-    echo "launcher_sway_outputs: SKIPPED output gone: sway's X11 backend did not take the right output away: $(outputs)" >&2
-else
-    REPAINT=""
-    # In view 20 pixels short of the left output's right edge.
-    expect_screen "output gone: the launcher on the remaining output" $((1280 - 20 - W + 4)) 300 $((1280 - 24)) 300 -- $((1280 - 20 - W - 4)) 300 $((1280 - 16)) 300
-    launcher_ended && fail_with_shot "output gone: the launcher ended"
-    screenshot "$shots/launcher-sway-outputs-output-gone.png"
-    xdotool mousemove $((1280 - 60)) 300
-    xdotool mousemove 600 700
-    holds_for 600 screen_is $((1280 - 20 - W + 4)) 300 -- $((1280 - 20 - W - 4)) 300 ||
-        fail_with_shot "output gone: the launcher did not stay where it came"
-    launcher_ended && fail_with_shot "output gone: the launcher ended"
-fi
+desktop_wait_until 10 right_output_gone || fail_with_shot "output gone: sway did not take the right output away: $(outputs)"
+REPAINT=""
+# In view 20 pixels short of the left output's right edge.
+expect_screen "output gone: the launcher on the remaining output" $((1280 - 20 - W + 4)) 300 $((1280 - 24)) 300 -- $((1280 - 20 - W - 4)) 300 $((1280 - 16)) 300
+launcher_ended && fail_with_shot "output gone: the launcher ended"
+screenshot "$shots/launcher-sway-outputs-output-gone.png"
+xdotool mousemove $((1280 - 60)) 300
+xdotool mousemove 600 700
+holds_for 600 screen_is $((1280 - 20 - W + 4)) 300 -- $((1280 - 20 - W - 4)) 300 ||
+    fail_with_shot "output gone: the launcher did not stay where it came"
+launcher_ended && fail_with_shot "output gone: the launcher ended"
 stop_launcher
 
 echo "launcher on sway: docked and hidden at the right and top edges at scale 2; with two outputs side by side, not docked at the inner edge, docked at the outer one; onto the remaining output when its own is taken away"

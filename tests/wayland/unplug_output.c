@@ -1,12 +1,7 @@
 // Takes an output of sway's X11 backend away, as unplugging a monitor does:
 // the backend destroys an output when its X window gets a close message
-// (WM_PROTOCOLS, WM_DELETE_WINDOW). The backend compares the message with
-// the atoms it interned at its start, and on the test desktop that
-// sometimes fails (its log then shows BadAtom when it sets them on the
-// output windows), leaving 0 in their place: so the message is sent once
-// with the atoms and once with 0 in their place. Whichever the backend
-// takes closes the output; it ignores the other, for a window it has
-// destroyed or with atoms it does not know.
+// (WM_PROTOCOLS, WM_DELETE_WINDOW), compared with the atoms it looked up at
+// its start (the test desktop makes them before sway starts).
 // usage: unplug_output WINDOW_ID
 #include <stdio.h>
 #include <stdlib.h>
@@ -48,7 +43,6 @@ int main(int argc, char **argv)
     }
     const xcb_window_t window = (xcb_window_t)strtoul(argv[1], NULL, 0);
     SendClose(connection, window, Atom(connection, "WM_PROTOCOLS"), Atom(connection, "WM_DELETE_WINDOW"));
-    SendClose(connection, window, XCB_ATOM_NONE, XCB_ATOM_NONE);
     xcb_flush(connection);
     xcb_disconnect(connection);
     return 0;
