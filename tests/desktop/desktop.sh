@@ -282,14 +282,15 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
         $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
-    # sway's X11 backend looks up the close message's atoms without making
-    # them: on a fresh X server nothing may have made them yet, and the
-    # backend would then take no close message for an output's window.
+    # sway's X11 backend looks up its atoms (the close message's, the
+    # window title's) without making them: on a fresh X server nothing may
+    # have made them yet, and the backend would then take no close message
+    # for an output's window.
     # A property of that name made and removed makes the atom; the X server
     # keeps it (started with -noreset for sway: no reset when its last
     # client leaves).
     local atom
-    for atom in WM_PROTOCOLS WM_DELETE_WINDOW; do
+    for atom in WM_PROTOCOLS WM_DELETE_WINDOW _NET_WM_NAME UTF8_STRING; do
         xprop -root -f "$atom" 8s -set "$atom" made && xprop -root -remove "$atom" ||
             { DESKTOP_FAILURE="could not make the atom $atom"; return 1; }
     done
