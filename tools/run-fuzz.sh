@@ -34,7 +34,7 @@ build="${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 # The same list is in fuzz/CMakeLists.txt.
 targets=(cursor_file ini_file color_from_text jpeg_decoder bmp_reader
   desktop_entry shell_words entry_hint integer_text launch_plan dropped_links menu_application
-  startup_message)
+  startup_message sway_workspaces)
 
 cmake -S "$root" -B "$build" -G Ninja -DTAVRIN_FUZZ=ON -DTAVRIN_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null

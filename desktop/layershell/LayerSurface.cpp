@@ -59,6 +59,10 @@ LayerSurface::LayerSurface(QtWayland::zwlr_layer_shell_v1 &shell, QtWaylandClien
     keyboard_ = KeyboardOf(qwindow, version_);
     size_ = qwindow.geometry().size();
     set_size(static_cast<uint32_t>(size_.width()), static_cast<uint32_t>(size_.height()));
+    // Margins count from the output's edges, as the window's place does,
+    // not from the edges of the area the panels leave (an exclusive zone
+    // of 0 would move the window by the panels' zones).
+    set_exclusive_zone(-1);
     if (wanted.canConvert<QPoint>() && wanted.toPoint() != window->geometry().topLeft())
         window->setGeometry(QRect(wanted.toPoint(), size_));
     Place(window->geometry().topLeft(), size_);

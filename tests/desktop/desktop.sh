@@ -279,8 +279,9 @@ desktop_try_start_sway() {
     [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]] &&
         xwayland="xwayland force
 exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display"
-    printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n' \
-        $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" >"$DESKTOP_DIR/sway.config"
+    # DESKTOP_SWAY_CONFIG: more lines of sway's configuration (a bar, say).
+    printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n%s\n' \
+        $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" "${DESKTOP_SWAY_CONFIG:-}" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
     # sway's X11 backend looks up its atoms (the close message's, the
     # window title's) without making them: on a fresh X server nothing may
