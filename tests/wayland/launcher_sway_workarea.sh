@@ -8,7 +8,8 @@
 # comes within snapping distance of the work area's top edge, it snaps onto
 # that edge, below the bar, not onto the output's top; it stays there in
 # view when the pointer leaves (it is not docked), and that place is
-# stored. Pictures: e2e-screenshots/launcher-sway-workarea-*.png.
+# stored. Docked at the output's top edge it hides leaving its strip on the
+# bar and comes out over it on a touch. Pictures: e2e-screenshots/launcher-sway-workarea-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -55,4 +56,26 @@ xdotool mousemove $((LEFT + 151)) $((B + 12)) click 1
 desktop_wait_until 10 launcher_ended || fail_with_shot "the close button did not end the launcher"
 [[ $(stored "$folder" "n1 || ',' || n2") == "$B,$LEFT" ]] ||
     desktop_fail "stored top,left $(stored "$folder" "n1 || ',' || n2"), expected $B,$LEFT"
-echo "launcher on sway: snapped onto the work area below sway's bar (${B} high), stayed there and stored that place"
+
+# Docked at the output's top edge, over the bar: hidden, its strip of 3 rows
+# lies on the bar (sway's bar stands on the bottom layer, the launcher on
+# the top layer), a touch there brings it out over the bar, and it hides
+# again when the pointer leaves.
+over_bar() {
+    local colour
+    colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
+    [[ -n $colour && $colour != "#000000" ]]
+}
+top="$DESKTOP_DIR/top"
+make_store "$top" "$H" 0 600
+LAUNCHER_ENV="SWAYSOCK=$socket" start_launcher "$top"
+hidden_on_bar() { over_bar 700 0 && over_bar 700 2 && ! over_bar 700 4 && bare 700 $((B + 2)); }
+desktop_wait_until 10 hidden_on_bar || fail_with_shot "docked at the top: not hidden leaving its strip on the bar"
+screenshot "$shots/launcher-sway-workarea-top-hidden.png"
+xdotool mousemove 700 1
+shown_over_bar() { over_bar 700 10 && covered 700 $((H - 4)) && bare 700 $((H + 4)); }
+desktop_wait_until 10 shown_over_bar || fail_with_shot "docked at the top: a touch of the strip did not bring it out over the bar"
+xdotool mousemove 900 600
+desktop_wait_until 10 hidden_on_bar || fail_with_shot "docked at the top: not hidden again after the pointer left"
+stop_launcher
+echo "launcher on sway: snapped onto the work area below sway's bar (${B} high), stayed there and stored that place; docked at the top over the bar"
