@@ -33,6 +33,8 @@ packages=(
   qt6-base-private-dev libwayland-dev wayland-protocols sway
   # GNOME's compositor, headless, for the launcher through XWayland
   mutter
+  # KDE's compositor, on its nested X11 backend, natively and through XWayland
+  kwin-wayland
 )
 
 # Debian 12's own Qt Wayland development package ships no private headers;

@@ -26,7 +26,14 @@
 # DESKTOP_SWAY_XWAYLAND=yes (then SWAY_X_DISPLAY names its display). With
 # DESKTOP_SWAY_OUTPUTS=2 sway opens two outputs, each half the screen's
 # width: two X11 windows, both at the screen's top-left corner until the
-# script moves them apart.
+# script moves them apart. With DESKTOP_WM=kwin it is KDE's compositor
+# (kwin_wayland, also a layer-shell compositor) the same way: its nested X11
+# backend inside Xvfb, one output the screen's size, run as sway's user
+# with SWAY_RUNTIME_DIR and WAYLAND_DISPLAY naming its socket, so that
+# as_sway_user serves its clients too; XWayland only with
+# DESKTOP_KWIN_XWAYLAND=yes (then KWIN_X_DISPLAY names its display).
+# DESKTOP_BACKGROUND is the colour the compositor shows where no window
+# is: sway's grey, KWin's black.
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -109,8 +116,10 @@ desktop_try_start() {
     [[ ${DESKTOP_WM:-} == mutter ]] && { desktop_try_start_mutter; return; }
     local display_file="$DESKTOP_DIR/display.$RANDOM" access=()
     # sway connects to the X server as another user, and finds the atoms
-    # made before it starts (desktop_try_start_sway).
+    # made before it starts (desktop_try_start_sway). KWin connects as
+    # another user too.
     [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac -noreset)
+    [[ ${DESKTOP_WM:-} == kwin ]] && access=(-ac)
     Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp "${access[@]}" \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
     local xvfb=$!
@@ -134,6 +143,7 @@ desktop_try_start() {
     case ${DESKTOP_WM:-openbox} in
     openbox) desktop_try_start_openbox || return 1 ;;
     sway) desktop_try_start_sway; return ;;
+    kwin) desktop_try_start_kwin; return ;;
     icewm) desktop_try_start_icewm || return 1 ;;
     xfwm4) desktop_try_start_xfwm4 || return 1 ;;
     *) DESKTOP_FAILURE="unknown window manager $DESKTOP_WM"; return 1 ;;
@@ -307,12 +317,63 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     # that reads a window off the screen (any pixel but sway's grey) would
     # take that for a window drawn there, and click before it is there.
     desktop_wait_until 20 desktop_sway_drawn || { DESKTOP_FAILURE="sway drew nothing"; return 1; }
+    export DESKTOP_BACKGROUND="#3F3F3F"
     if [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]]; then
         desktop_wait_until 20 grep -q '^:[0-9]' "$SWAY_RUNTIME_DIR/x-display" ||
             { DESKTOP_FAILURE="sway did not start XWayland: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
         SWAY_X_DISPLAY=$(head -n1 "$SWAY_RUNTIME_DIR/x-display")
         export SWAY_X_DISPLAY
     fi
+}
+
+# One attempt at KWin on the X server just started, as sway's user, with a
+# runtime folder, home and session bus of its own (the desktop's bus is
+# root's). Debian's kwin_wayland carries file capabilities, which some
+# sandboxes refuse to run: a copy without them runs the same. QPainter
+# compositing, no OpenGL; no lock screen, global shortcuts or activities.
+desktop_try_start_kwin() {
+    local kwin bus started
+    kwin=$(command -v kwin_wayland) || { DESKTOP_FAILURE="kwin_wayland is not installed"; return 1; }
+    chmod 711 "$DESKTOP_DIR"
+    export SWAY_RUNTIME_DIR="$DESKTOP_DIR/kwin-runtime.$RANDOM"
+    mkdir -m 700 "$SWAY_RUNTIME_DIR" "$SWAY_RUNTIME_DIR/home"
+    chown "$SWAY_USER" "$SWAY_RUNTIME_DIR" "$SWAY_RUNTIME_DIR/home"
+    cp "$kwin" "$DESKTOP_DIR/kwin_wayland"
+    chmod 755 "$DESKTOP_DIR/kwin_wayland"
+    bus=$(env -i XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" HOME="$SWAY_RUNTIME_DIR/home" PATH=/usr/bin:/bin \
+        setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
+        dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) ||
+        { DESKTOP_FAILURE="no session bus for kwin"; return 1; }
+    desktop_track "$(sed -n 2p <<<"$bus")"
+    # With DESKTOP_KWIN_XWAYLAND=yes KWin runs XWayland from the start and
+    # the program it starts then writes the display's name down.
+    local xwayland=()
+    [[ ${DESKTOP_KWIN_XWAYLAND:-} == yes ]] &&
+        xwayland=(--xwayland sh -c "echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display")
+    started=$(date +%s%N)
+    env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" HOME="$SWAY_RUNTIME_DIR/home" \
+        DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")" KWIN_COMPOSE=Q PATH=/usr/bin:/bin \
+        setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
+        "$DESKTOP_DIR/kwin_wayland" --x11-display "$DISPLAY" --width "$DESKTOP_SCREEN_WIDTH" \
+        --height "$DESKTOP_SCREEN_HEIGHT" --socket wayland-tavrin --no-lockscreen --no-global-shortcuts \
+        --no-kactivities "${xwayland[@]}" >"$DESKTOP_DIR/kwin.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 30 desktop_kwin_shown || { DESKTOP_FAILURE="kwin did not start: $(tail -n1 "$DESKTOP_DIR/kwin.log")"; return 1; }
+    export WAYLAND_DISPLAY=wayland-tavrin DESKTOP_BACKGROUND="#000000"
+    if [[ ${DESKTOP_KWIN_XWAYLAND:-} == yes ]]; then
+        desktop_wait_until 30 grep -q '^:[0-9]' "$SWAY_RUNTIME_DIR/x-display" ||
+            { DESKTOP_FAILURE="kwin did not start XWayland: $(tail -n1 "$DESKTOP_DIR/kwin.log")"; return 1; }
+        KWIN_X_DISPLAY=$(head -n1 "$SWAY_RUNTIME_DIR/x-display")
+        export KWIN_X_DISPLAY
+    fi
+    desktop_log "kwin up in $((($(date +%s%N) - started) / 1000000)) ms"
+}
+
+# desktop_kwin_shown: KWin's socket is there and its output window is
+# mapped on the X screen.
+desktop_kwin_shown() {
+    [[ -S $SWAY_RUNTIME_DIR/wayland-tavrin ]] &&
+        xwininfo -root -children | grep -q '"KDE Wayland Compositor'
 }
 
 # desktop_sway_drawn: the screen's top-left pixel shows sway's grey
