@@ -346,10 +346,16 @@ desktop_try_start_kwin() {
         { DESKTOP_FAILURE="no session bus for kwin"; return 1; }
     desktop_track "$(sed -n 2p <<<"$bus")"
     # With DESKTOP_KWIN_XWAYLAND=yes KWin runs XWayland from the start and
-    # the program it starts then writes the display's name down.
+    # the program it starts once XWayland is up writes the display's name
+    # down (KWin would take the options of a command given inline as its
+    # own). Its X clients run as sway's user too: XWayland takes no others.
     local xwayland=()
-    [[ ${DESKTOP_KWIN_XWAYLAND:-} == yes ]] &&
-        xwayland=(--xwayland sh -c "echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display")
+    if [[ ${DESKTOP_KWIN_XWAYLAND:-} == yes ]]; then
+        printf '#!/bin/sh\necho "$DISPLAY" >%s/x-display.part && mv %s/x-display.part %s/x-display\n' \
+            "$SWAY_RUNTIME_DIR" "$SWAY_RUNTIME_DIR" "$SWAY_RUNTIME_DIR" >"$DESKTOP_DIR/kwin-xwayland-up.sh"
+        chmod 755 "$DESKTOP_DIR/kwin-xwayland-up.sh"
+        xwayland=(--xwayland "$DESKTOP_DIR/kwin-xwayland-up.sh")
+    fi
     started=$(date +%s%N)
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" HOME="$SWAY_RUNTIME_DIR/home" \
         DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$bus")" KWIN_COMPOSE=Q PATH=/usr/bin:/bin \
