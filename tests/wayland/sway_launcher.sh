@@ -1,4 +1,5 @@
-# Starting and stopping the launcher as a client of the sway test desktop.
+# Starting and stopping the launcher as a client of the sway (or phoc) test
+# desktop.
 # Sourced after tests/desktop/desktop.sh.
 #
 #   start_launcher FOLDER     starts it as sway's user in FOLDER (its HOME
@@ -8,9 +9,11 @@
 #                             (FOLDER/tavrin.out), its pid to LAUNCHER_PID
 #   stop_launcher             ends it
 #   launcher_ended            whether it has ended
-#   covered X Y / bare X Y    whether that pixel of the X screen (sway's
-#                             output) shows something other than sway's
-#                             grey background, or only the background
+#   covered X Y / bare X Y    whether that pixel of the X screen (the
+#                             compositor's output) shows something other
+#                             than its background (DESKTOP_BACKGROUND,
+#                             sway's grey when unset), or only the
+#                             background
 #   drag X1 Y1 X2 Y2 STEPS    presses the left button at X1 Y1, walks the
 #                             pointer to X2 Y2 in STEPS steps, lets go
 
@@ -33,7 +36,7 @@ launcher_ended() { ! kill -0 "$LAUNCHER_PID" 2>/dev/null; }
 covered() {
     local colour
     colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "#3F3F3F" ]]
+    [[ -n $colour && $colour != "${DESKTOP_BACKGROUND:-#3F3F3F}" ]]
 }
 bare() { ! covered "$@"; }
 drag() {
