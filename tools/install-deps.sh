@@ -31,6 +31,9 @@ packages=(
   # the Wayland shell-integration plugin (with the backports below) and the
   # Wayland test desktop
   qt6-base-private-dev libwayland-dev wayland-protocols sway
+  # a second wlroots layer-shell compositor for the native tests (Phosh's phoc;
+  # wayfire needs a DRM device, which the test machines do not have)
+  phoc
   # GNOME's compositor, headless, for the launcher through XWayland
   mutter
   # KDE's compositor, on its nested X11 backend, natively and through XWayland

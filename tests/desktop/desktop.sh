@@ -32,8 +32,11 @@
 # with SWAY_RUNTIME_DIR and WAYLAND_DISPLAY naming its socket, so that
 # as_sway_user serves its clients too; XWayland only with
 # DESKTOP_KWIN_XWAYLAND=yes (then KWIN_X_DISPLAY names its display).
-# DESKTOP_BACKGROUND is the colour the compositor shows where no window
-# is: sway's grey, KWin's black.
+# DESKTOP_WM=phoc is the same desktop with Phosh's compositor phoc (also
+# wlroots with the layer shell) in place of sway: one output, no XWayland;
+# SWAY_RUNTIME_DIR, WAYLAND_DISPLAY and as_sway_user serve it as they do
+# sway. DESKTOP_BACKGROUND is what the Wayland compositor on Xvfb draws
+# where no surface is (sway: #3F3F3F, KWin and phoc: #000000).
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -115,10 +118,10 @@ desktop_try_start() {
     [[ ${DESKTOP_WM:-} == weston ]] && { desktop_try_start_weston; return; }
     [[ ${DESKTOP_WM:-} == mutter ]] && { desktop_try_start_mutter; return; }
     local display_file="$DESKTOP_DIR/display.$RANDOM" access=()
-    # sway connects to the X server as another user, and finds the atoms
-    # made before it starts (desktop_try_start_sway). KWin connects as
-    # another user too.
-    [[ ${DESKTOP_WM:-} == sway ]] && access=(-ac -noreset)
+    # sway and phoc connect to the X server as another user, and find the
+    # atoms made before they start (desktop_make_x11_backend_atoms). KWin
+    # connects as another user too.
+    [[ ${DESKTOP_WM:-} == sway || ${DESKTOP_WM:-} == phoc ]] && access=(-ac -noreset)
     [[ ${DESKTOP_WM:-} == kwin ]] && access=(-ac)
     Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp "${access[@]}" \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
@@ -144,6 +147,7 @@ desktop_try_start() {
     openbox) desktop_try_start_openbox || return 1 ;;
     sway) desktop_try_start_sway; return ;;
     kwin) desktop_try_start_kwin; return ;;
+    phoc) desktop_try_start_phoc; return ;;
     icewm) desktop_try_start_icewm || return 1 ;;
     xfwm4) desktop_try_start_xfwm4 || return 1 ;;
     *) DESKTOP_FAILURE="unknown window manager $DESKTOP_WM"; return 1 ;;
@@ -278,10 +282,8 @@ desktop_mutter_pointer_to() {
 SWAY_USER=nobody
 desktop_try_start_sway() {
     command -v sway >/dev/null || { DESKTOP_FAILURE="sway is not installed"; return 1; }
-    chmod 711 "$DESKTOP_DIR"
-    export SWAY_RUNTIME_DIR="$DESKTOP_DIR/sway-runtime.$RANDOM"
-    mkdir -m 700 "$SWAY_RUNTIME_DIR"
-    chown "$SWAY_USER" "$SWAY_RUNTIME_DIR"
+    desktop_make_compositor_runtime
+    export DESKTOP_BACKGROUND="#3F3F3F"
     # Ordinary windows float at their own size, as on a stacking desktop.
     # With DESKTOP_SWAY_XWAYLAND=yes sway runs XWayland from the start and
     # writes its display name down: SWAY_X_DISPLAY.
@@ -293,18 +295,7 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n%s\n' \
         $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" "${DESKTOP_SWAY_CONFIG:-}" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
-    # sway's X11 backend looks up its atoms (the close message's, the
-    # window title's) without making them: on a fresh X server nothing may
-    # have made them yet, and the backend would then take no close message
-    # for an output's window.
-    # A property of that name made and removed makes the atom; the X server
-    # keeps it (started with -noreset for sway: no reset when its last
-    # client leaves).
-    local atom
-    for atom in WM_PROTOCOLS WM_DELETE_WINDOW _NET_WM_NAME UTF8_STRING; do
-        xprop -root -f "$atom" 8s -set "$atom" made && xprop -root -remove "$atom" ||
-            { DESKTOP_FAILURE="could not make the atom $atom"; return 1; }
-    done
+    desktop_make_x11_backend_atoms || return 1
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
         WLR_X11_OUTPUTS="$outputs" \
         PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
@@ -317,7 +308,6 @@ exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-
     # that reads a window off the screen (any pixel but sway's grey) would
     # take that for a window drawn there, and click before it is there.
     desktop_wait_until 20 desktop_sway_drawn || { DESKTOP_FAILURE="sway drew nothing"; return 1; }
-    export DESKTOP_BACKGROUND="#3F3F3F"
     if [[ ${DESKTOP_SWAY_XWAYLAND:-} == yes ]]; then
         desktop_wait_until 20 grep -q '^:[0-9]' "$SWAY_RUNTIME_DIR/x-display" ||
             { DESKTOP_FAILURE="sway did not start XWayland: $(tail -n1 "$DESKTOP_DIR/sway.log")"; return 1; }
@@ -382,10 +372,72 @@ desktop_kwin_shown() {
         xwininfo -root -children | grep -q '"KDE Wayland Compositor'
 }
 
-# desktop_sway_drawn: the screen's top-left pixel shows sway's grey
-# background (with two outputs, the one whose window is on top there).
+# desktop_make_compositor_runtime: SWAY_RUNTIME_DIR, a runtime folder of
+# the compositor's own user (SWAY_USER), which the X server's user can
+# reach into.
+desktop_make_compositor_runtime() {
+    chmod 711 "$DESKTOP_DIR"
+    export SWAY_RUNTIME_DIR="$DESKTOP_DIR/sway-runtime.$RANDOM"
+    mkdir -m 700 "$SWAY_RUNTIME_DIR"
+    chown "$SWAY_USER" "$SWAY_RUNTIME_DIR"
+}
+
+# desktop_make_x11_backend_atoms: wlroots' X11 backend (sway's, phoc's)
+# looks up its atoms (the close message's, the window title's) without
+# making them: on a fresh X server nothing may have made them yet, and the
+# backend would then take no close message for an output's window.
+# A property of that name made and removed makes the atom; the X server
+# keeps it (started with -noreset for these: no reset when its last client
+# leaves).
+desktop_make_x11_backend_atoms() {
+    local atom
+    for atom in WM_PROTOCOLS WM_DELETE_WINDOW _NET_WM_NAME UTF8_STRING; do
+        xprop -root -f "$atom" 8s -set "$atom" made && xprop -root -remove "$atom" ||
+            { DESKTOP_FAILURE="could not make the atom $atom"; return 1; }
+    done
+}
+
+# One attempt at phoc on the X server just started, as sway's is made: the
+# user nobody, a runtime folder of its own, wlroots' X11 backend drawing
+# with pixman. One output of the screen's size, no XWayland. phoc draws
+# black where no surface is, and has no setting for another colour.
+desktop_try_start_phoc() {
+    command -v phoc >/dev/null || { DESKTOP_FAILURE="phoc is not installed"; return 1; }
+    desktop_make_compositor_runtime
+    export DESKTOP_BACKGROUND="#000000"
+    printf '[core]\nxwayland=false\n\n[output:X11-1]\nmode=%sx%s\n' \
+        "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" >"$DESKTOP_DIR/phoc.ini"
+    chmod 644 "$DESKTOP_DIR/phoc.ini"
+    desktop_make_x11_backend_atoms || return 1
+    # Xvfb's root is black too: a colour of its own there, which the output
+    # window shows until phoc draws into it, tells the first frame apart
+    # (desktop_phoc_drawn).
+    xsetroot -solid "#FF00FF" || { DESKTOP_FAILURE="could not colour the root window"; return 1; }
+    env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+        PATH=/usr/bin:/bin setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
+        phoc -C "$DESKTOP_DIR/phoc.ini" >"$DESKTOP_DIR/phoc.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 20 desktop_sway_socket || { DESKTOP_FAILURE="phoc did not start: $(tail -n1 "$DESKTOP_DIR/phoc.log")"; return 1; }
+    WAYLAND_DISPLAY=$(desktop_sway_socket)
+    export WAYLAND_DISPLAY
+    desktop_wait_until 20 desktop_phoc_drawn || { DESKTOP_FAILURE="phoc drew nothing"; return 1; }
+}
+
+# desktop_phoc_drawn: phoc has drawn its output whole. It draws its first
+# frame only when something happens on the output: the pointer moves by a
+# pixel each time this is asked.
+DESKTOP_PHOC_NUDGES=0
+desktop_phoc_drawn() {
+    DESKTOP_PHOC_NUDGES=$((DESKTOP_PHOC_NUDGES + 1))
+    xdotool mousemove $((DESKTOP_PHOC_NUDGES % 2)) 0
+    desktop_sway_drawn
+}
+
+# desktop_sway_drawn: the screen's top-left pixel shows the compositor's
+# background, DESKTOP_BACKGROUND (with two outputs, the background of the
+# output whose window is on top there).
 desktop_sway_drawn() {
-    [[ $(import -window root -crop 1x1+0+0 -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"#3F3F3F"* ]]
+    [[ $(import -window root -crop 1x1+0+0 -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"$DESKTOP_BACKGROUND"* ]]
 }
 
 desktop_sway_socket() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The layer-shell plugin on sway: layer_probe (a 174×300 window painted
-# green with a red left and a blue right stripe, 4 px each) asks to be a
-# layer surface at the place given, and reports what it gets.
+# The layer-shell plugin on sway (or on phoc, with LAYER_SHELL_WM=phoc):
+# layer_probe (a 174×300 window painted green with a red left and a blue
+# right stripe, 4 px each) asks to be a layer surface at the place given,
+# and reports what it gets.
 #  1. At 1106,20 on the 1280×800 output (docked at the right edge): drawn
 #     there, the pointer entering and leaving it reaches it.
 #  2. Moved to 1276,20 (hidden at the right edge): only its red left
@@ -16,7 +17,7 @@ set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 [[ -x ${LAYER_PROBE:-} ]] || desktop_fail "LAYER_PROBE is not set"
 [[ -d ${LAYER_PLUGINS:-} ]] || desktop_fail "LAYER_PLUGINS is not set"
-DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
+DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=${LAYER_SHELL_WM:-sway} desktop_start
 
 out="$DESKTOP_DIR/probe.out"
 commands="$DESKTOP_DIR/probe.in"
@@ -85,4 +86,4 @@ xdotool key Return; expect "submenu chosen"; expect "menu closed"
 mark; xdotool mousemove 1190 110 click 3; expect "menu shown"
 xdotool key Up Return; expect "menu chosen"; expect "menu closed"
 echo quit >&7
-echo "layer shell on sway: placed, hidden to a strip at both edges, entered, menus with the keyboard"
+echo "layer shell on ${LAYER_SHELL_WM:-sway}: placed, hidden to a strip at both edges, entered, menus with the keyboard"

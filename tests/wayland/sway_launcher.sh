@@ -1,6 +1,6 @@
 # Starting and stopping the launcher as a client of the sway test desktop
-# (or KWin's, which runs its clients the same way). Sourced after
-# tests/desktop/desktop.sh.
+# (or KWin's or phoc's, which run their clients the same way). Sourced
+# after tests/desktop/desktop.sh.
 #
 #   start_launcher FOLDER     starts it as sway's user in FOLDER (its HOME
 #                             too, so that nothing of the real one is read),
@@ -11,8 +11,9 @@
 #   launcher_ended            whether it has ended
 #   covered X Y / bare X Y    whether that pixel of the X screen (the
 #                             compositor's output) shows something other
-#                             than its background (DESKTOP_BACKGROUND),
-#                             or only the background
+#                             than its background (DESKTOP_BACKGROUND,
+#                             sway's grey when unset), or only the
+#                             background
 #   drag X1 Y1 X2 Y2 STEPS    presses the left button at X1 Y1, walks the
 #                             pointer to X2 Y2 in STEPS steps, lets go
 
@@ -35,7 +36,7 @@ launcher_ended() { ! kill -0 "$LAUNCHER_PID" 2>/dev/null; }
 covered() {
     local colour
     colour=$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 2p | sed -nE 's/.*(#[0-9A-Fa-f]{6}).*/\1/p')
-    [[ -n $colour && $colour != "$DESKTOP_BACKGROUND" ]]
+    [[ -n $colour && $colour != "${DESKTOP_BACKGROUND:-#3F3F3F}" ]]
 }
 bare() { ! covered "$@"; }
 drag() {
