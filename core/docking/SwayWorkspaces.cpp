@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tavrin {
@@ -20,10 +22,15 @@ void AppendWord(QByteArray &bytes, std::uint32_t word)
     bytes.append(raw, sizeof word);
 }
 
-std::uint32_t WordAt(const QByteArray &bytes, int offset)
+// The header's bytes in a buffer of their own: the words are read from
+// that (never past a QByteArray's end, which the compiler cannot rule out
+// across the size check).
+using HeaderBytes = std::array<char, SwayIpcHeaderSize>;
+
+std::uint32_t WordAt(const HeaderBytes &bytes, std::size_t offset)
 {
     std::uint32_t word = 0;
-    std::memcpy(&word, bytes.constData() + offset, sizeof word);
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
     return word;
 }
 
@@ -50,10 +57,14 @@ QByteArray SwayIpcRequest(std::uint32_t type)
 
 std::optional<std::uint32_t> SwayIpcReplyLength(const QByteArray &header, std::uint32_t type)
 {
-    if (header.size() < SwayIpcHeaderSize || std::memcmp(header.constData(), Magic, MagicSize) != 0)
+    if (header.size() < SwayIpcHeaderSize)
         return std::nullopt;
-    const std::uint32_t length = WordAt(header, MagicSize);
-    if (WordAt(header, MagicSize + 4) != type || length > SwayIpcMaxPayload)
+    HeaderBytes bytes{};
+    std::copy_n(header.cbegin(), SwayIpcHeaderSize, bytes.begin());
+    if (std::memcmp(bytes.data(), Magic, MagicSize) != 0)
+        return std::nullopt;
+    const std::uint32_t length = WordAt(bytes, MagicSize);
+    if (WordAt(bytes, MagicSize + 4) != type || length > SwayIpcMaxPayload)
         return std::nullopt;
     return length;
 }
