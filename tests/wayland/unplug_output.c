@@ -43,7 +43,10 @@ int main(int argc, char **argv)
     }
     const xcb_window_t window = (xcb_window_t)strtoul(argv[1], NULL, 0);
     SendClose(connection, window, Atom(connection, "WM_PROTOCOLS"), Atom(connection, "WM_DELETE_WINDOW"));
-    xcb_flush(connection);
+    // A round trip before leaving: the server has then carried out the
+    // send. Leaving right after the flush, the send was lost in most runs
+    // on a busy machine (sway never got the message).
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL));
     xcb_disconnect(connection);
     return 0;
 }
