@@ -20,6 +20,18 @@ int BottomOf(const QRect &r)
     return r.y() + r.height();
 }
 
+// The moves that take the window to (left, top), leaving a coordinate it
+// already has alone.
+WindowMoves MovesTo(const WindowBox &window, int top, int left)
+{
+    WindowMoves moves;
+    if (top != window.Top)
+        moves.NewTop = top;
+    if (left != window.Left)
+        moves.NewLeft = left;
+    return moves;
+}
+
 QRect RectOf(const WindowBox &window)
 {
     return QRect(window.Left, window.Top, window.Width, window.Height);
@@ -192,12 +204,7 @@ WindowMoves ShowCommandMoves(const WindowBox &window, QRect monitor)
     // command never leaves the window where the pointer cannot reach it.
     top = std::clamp(top, monitor.y(), std::max(monitor.y(), bottom - window.Height));
     left = std::clamp(left, monitor.x(), std::max(monitor.x(), right - window.Width));
-    WindowMoves moves;
-    if (top != window.Top)
-        moves.NewTop = top;
-    if (left != window.Left)
-        moves.NewLeft = left;
-    return moves;
+    return MovesTo(window, top, left);
 }
 
 WindowMoves KeepAtEdgeMoves(const WindowBox &window, const MonitorLayout &before, const std::vector<QRect> &monitors)
@@ -220,12 +227,7 @@ WindowMoves KeepAtEdgeMoves(const WindowBox &window, const MonitorLayout &before
         left = RightOf(now) + (window.Left - RightOf(old));
         top = std::clamp(top, now.y(), std::max(now.y(), BottomOf(now) - window.Height));
     }
-    WindowMoves moves;
-    if (top != window.Top)
-        moves.NewTop = top;
-    if (left != window.Left)
-        moves.NewLeft = left;
-    return moves;
+    return MovesTo(window, top, left);
 }
 
 bool ReachableOnScreen(const WindowBox &window, const std::vector<QRect> &monitors)

@@ -16,11 +16,7 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
 source "$TAVRIN_SOURCE_DIR/tests/wayland/sway_launcher.sh"
 DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=sway desktop_start
 
-bus=$(as_sway_user dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
-    desktop_fail "no session bus for sway's user"
-BUS=$(sed -n 1p <<<"$bus")
-desktop_track "$(sed -n 2p <<<"$bus")"
-on_bus() { SWAY_CLIENT_ENV="DBUS_SESSION_BUS_ADDRESS=$BUS ${ON_BUS_ENV:-}" as_sway_user "$@"; }
+start_user_bus
 launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $launcher ]] || desktop_fail "at-spi-bus-launcher is not installed"
 on_bus "$launcher" --launch-immediately >/dev/null 2>&1 &

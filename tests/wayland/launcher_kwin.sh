@@ -22,18 +22,7 @@ rm -f "$shots/launcher-kwin-failure.png"
 W=174
 H=600
 
-# expect_screen WHAT COVERED_POINT BARE_POINT [SHOT]: waits until the first
-# point shows the launcher and the second KWin's background; keeps a
-# picture of the screen as SHOT.
-expect_screen() {
-    local what=$1
-    desktop_wait_until 10 eval "covered $2 && bare $3" || {
-        screenshot "$shots/launcher-kwin-failure.png" 2>/dev/null || true
-        desktop_fail "$what: expected the launcher at $2 and nothing at $3 (tavrin said: $(grep -v '^\[' "$LOG" 2>/dev/null))"
-    }
-    [[ -z ${4:-} ]] || screenshot "$shots/launcher-kwin-$4.png"
-    echo "launcher_kwin: $what" >&2
-}
+SHOT_PREFIX=launcher-kwin
 
 # layer_requests: the layer-shell requests the launcher made, from its
 # Wayland protocol log.
@@ -46,18 +35,18 @@ right="$DESKTOP_DIR/right"
 make_store "$right" "$H" 100 $((1280 - W))
 xdotool mousemove 600 400
 LAUNCHER_ENV="WAYLAND_DEBUG=client" start_launcher "$right"
-expect_screen "right edge: hidden with the pointer away" "1278 300" "1270 300" right-hidden
+expect_points "right edge: hidden with the pointer away" right-hidden "1278 300" "1270 300"
 layer_requests | grep -q '^zwlr_layer_shell_v1\.get_layer_surface(' ||
     desktop_fail "the launcher made no layer surface: $(grep -v '^\[' "$LOG")"
 # Hidden, 4 of its columns stay on the output.
 layer_requests | grep -qx "zwlr_layer_surface_v1\.set_margin(100, $((4 - W)), 0, 0)" ||
     desktop_fail "no hidden margin at the right edge; the layer requests: $(layer_requests | tail -n 20)"
 xdotool mousemove 1278 300
-expect_screen "right edge: shown on a touch of the strip" "1110 300" "1100 300" right-shown
+expect_points "right edge: shown on a touch of the strip" right-shown "1110 300" "1100 300"
 xdotool mousemove 600 400
-expect_screen "right edge: hidden again when the pointer left" "1278 300" "1270 300"
+expect_points "right edge: hidden again when the pointer left" - "1278 300" "1270 300"
 xdotool mousemove 1278 600
-expect_screen "right edge: shown again lower on the strip" "1110 600" "1100 600"
+expect_points "right edge: shown again lower on the strip" - "1110 600" "1100 600"
 stop_launcher
 
 # 2. Top edge.
@@ -65,10 +54,10 @@ top="$DESKTOP_DIR/top"
 make_store "$top" "$H" 0 800
 xdotool mousemove 300 700
 start_launcher "$top"
-expect_screen "top edge: hidden with the pointer away" "850 1" "850 4" top-hidden
+expect_points "top edge: hidden with the pointer away" top-hidden "850 1" "850 4"
 xdotool mousemove 850 1
-expect_screen "top edge: shown on a touch of the strip" "850 500" "850 $((H + 2))" top-shown
+expect_points "top edge: shown on a touch of the strip" top-shown "850 500" "850 $((H + 2))"
 xdotool mousemove 300 700
-expect_screen "top edge: hidden again when the pointer left" "850 1" "850 4"
+expect_points "top edge: hidden again when the pointer left" - "850 1" "850 4"
 stop_launcher
 echo "launcher on kwin: a layer surface, docked and hidden at the right and top edges, touched and left"

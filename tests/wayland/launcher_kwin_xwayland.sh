@@ -22,38 +22,27 @@ rm -f "$shots/launcher-kwin-xwayland-failure.png"
 W=174
 H=600
 
-# expect_screen WHAT COVERED_POINT BARE_POINT [SHOT]: waits until the first
-# point shows a window and the second KWin's background; keeps a picture of
-# the screen as SHOT.
-expect_screen() {
-    local what=$1
-    desktop_wait_until 10 eval "covered $2 && bare $3" || {
-        screenshot "$shots/launcher-kwin-xwayland-failure.png" 2>/dev/null || true
-        desktop_fail "$what: expected a window at $2 and nothing at $3 (tavrin said: $(cat "$LOG" 2>/dev/null))"
-    }
-    [[ -z ${4:-} ]] || screenshot "$shots/launcher-kwin-xwayland-$4.png"
-    echo "launcher_kwin_xwayland: $what" >&2
-}
+SHOT_PREFIX=launcher-kwin-xwayland
 
 # An X11 window at the bottom left, well away from the launcher.
 SWAY_CLIENT_ENV="DISPLAY=$KWIN_X_DISPLAY" as_sway_user --exec xev -geometry 300x200+50+500 -event mouse \
     >/dev/null 2>&1 &
 desktop_track $!
-expect_screen "another X11 window" "200 620" "600 300"
+expect_points "another X11 window" - "200 620" "600 300"
 
 folder="$DESKTOP_DIR/right"
 make_store "$folder" "$H" 100 $((1280 - W))
 xdotool mousemove 600 300
 LAUNCHER_ENV="DISPLAY=$KWIN_X_DISPLAY QT_QPA_PLATFORM=xcb" start_launcher "$folder"
-expect_screen "hidden at the right edge with the pointer away" "1278 300" "1270 300" hidden
+expect_points "hidden at the right edge with the pointer away" hidden "1278 300" "1270 300"
 SWAY_CLIENT_ENV="DISPLAY=$KWIN_X_DISPLAY" as_sway_user xdotool search --name '^Tavrin' >/dev/null ||
     desktop_fail "the launcher has no window on XWayland's display $KWIN_X_DISPLAY"
 for round in 1 2; do
     xdotool mousemove 1278 300
-    expect_screen "round $round: shown on a touch of the strip" "1110 300" "1100 300" shown
+    expect_points "round $round: shown on a touch of the strip" shown "1110 300" "1100 300"
     xdotool mousemove 1200 320
     xdotool mousemove 200 620
-    expect_screen "round $round: hidden when the pointer moved onto the other X11 window" "1278 300" "1270 300"
+    expect_points "round $round: hidden when the pointer moved onto the other X11 window" - "1278 300" "1270 300"
 done
 stop_launcher
 echo "launcher through XWayland on kwin: the stand-in's strip at the right edge, touched, left onto another X11 window, twice"

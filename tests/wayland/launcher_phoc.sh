@@ -25,27 +25,8 @@ DESKTOP_SCREEN_WIDTH=1280 DESKTOP_SCREEN_HEIGHT=800 DESKTOP_WM=phoc desktop_star
 W=174
 H=600
 
-# screen_is COVERED_POINT BARE_POINT...: the first point shows the
-# launcher, the others phoc's background.
-screen_is() {
-    local point
-    covered $1 || return 1
-    shift
-    for point in "$@"; do bare $point || return 1; done
-}
-# expect_screen WHAT SHOT COVERED_POINT BARE_POINT...: waits until the
-# first point shows the launcher and the others phoc's background; keeps
-# the screen as launcher-phoc-SHOT.png.
-expect_screen() {
-    local what=$1 shot=$2 covered_point=$3
-    shift 3
-    desktop_wait_until 10 screen_is "$covered_point" "$@" || {
-        import -window root "$shots/launcher-phoc-failure.png" 2>/dev/null || true
-        desktop_fail "$what: expected the launcher at $covered_point and nothing at $* (tavrin said: $(cat "$LOG" 2>/dev/null))"
-    }
-    screenshot "$shots/launcher-phoc-$shot.png"
-    echo "launcher_phoc: $what" >&2
-}
+SHOT_PREFIX=launcher-phoc
+expect_screen() { expect_points "$@"; }
 # quiet_log: the launcher said nothing but the note about the shortcut.
 quiet_log() {
     [[ -z $(grep -v "global shortcut" "$LOG") ]] || desktop_fail "tavrin said: $(cat "$LOG")"
@@ -86,7 +67,7 @@ expect_screen "floating: at its saved place" floating "405 155" "399 155" "405 1
 xdotool mousemove 480 400
 xdotool mousemove 900 400
 # A floating window does not hide: past the hide delay it is still there.
-holds_for 1500 screen_is "405 155" "399 155" "405 149" "$((400 + W)) 155" "405 $((150 + H))" || {
+holds_for 1500 points_are "405 155" "399 155" "405 149" "$((400 + W)) 155" "405 $((150 + H))" || {
     import -window root "$shots/launcher-phoc-failure.png" 2>/dev/null || true
     desktop_fail "floating: the launcher left its saved place after the pointer came and left"
 }

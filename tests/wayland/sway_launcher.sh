@@ -16,6 +16,15 @@
 #                             background
 #   drag X1 Y1 X2 Y2 STEPS    presses the left button at X1 Y1, walks the
 #                             pointer to X2 Y2 in STEPS steps, lets go
+#   start_user_bus            starts a session bus of sway's user, as its
+#                             session would have; BUS is its address
+#   on_bus COMMAND...         runs a client of the desktop on that bus
+#   expect_points WHAT SHOT COVERED_POINT BARE_POINT...
+#                             waits until the pixel at COVERED_POINT ("X Y")
+#                             shows a window and each BARE_POINT the
+#                             background; keeps the screen as
+#                             $SHOT_PREFIX-SHOT.png (none for SHOT -), and
+#                             as $SHOT_PREFIX-failure.png when the wait fails
 
 LOG=""
 start_launcher() {
@@ -49,3 +58,32 @@ drag() {
     done
     xdotool mouseup 1
 }
+
+SHOT_PREFIX=""
+points_are() {
+    local point
+    covered $1 || return 1
+    shift
+    for point in "$@"; do bare $point || return 1; done
+}
+expect_points() {
+    local what=$1 shot=$2 covered_point=$3 shots
+    shift 3
+    shots=$(screenshots_dir)
+    desktop_wait_until 10 points_are "$covered_point" "$@" || {
+        import -window root "$shots/$SHOT_PREFIX-failure.png" 2>/dev/null || true
+        desktop_fail "$what: expected a window at $covered_point and nothing at $* (tavrin said: $(grep -v '^\[' "$LOG" 2>/dev/null))"
+    }
+    [[ $shot == - ]] || screenshot "$shots/$SHOT_PREFIX-$shot.png"
+    echo "$SHOT_PREFIX: $what" >&2
+}
+
+BUS=""
+start_user_bus() {
+    local bus
+    bus=$(as_sway_user dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        desktop_fail "no session bus for sway's user"
+    BUS=$(sed -n 1p <<<"$bus")
+    desktop_track "$(sed -n 2p <<<"$bus")"
+}
+on_bus() { SWAY_CLIENT_ENV="DBUS_SESSION_BUS_ADDRESS=$BUS" as_sway_user "$@"; }
