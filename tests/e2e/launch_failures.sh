@@ -55,6 +55,16 @@ done
 
 # xdg-open as on a desktop it does not know (no browser is installed here).
 unset XDG_CURRENT_DESKTOP DE BROWSER
+# The opener looks for the programs that take a type in a data folder of
+# the test's own (the system's MIME database and icons linked in): what
+# this machine has installed (say, a phone-link tool that offers to take
+# any file) then answers for neither the unknown document nor the unknown
+# address.
+data_dirs="$DESKTOP_DIR/data-dirs"
+mkdir -p "$data_dirs"
+ln -s /usr/share/mime "$data_dirs/mime"
+ln -s /usr/share/icons "$data_dirs/icons"
+export XDG_DATA_DIRS="$data_dirs"
 run_tavrin "$folder"
 id=$(wait_for_window Tavrin 20) || { cat "$folder/tavrin.log" >&2; desktop_fail "main window did not map"; }
 # The tree read whole before it is looked at (grep -q would close the pipe early).
