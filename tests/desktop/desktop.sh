@@ -433,11 +433,12 @@ desktop_phoc_drawn() {
     desktop_sway_drawn
 }
 
-# desktop_sway_drawn: the screen's top-left pixel shows the compositor's
+# desktop_sway_drawn: the screen's bottom-left pixel shows the compositor's
 # background, DESKTOP_BACKGROUND (with two outputs, the background of the
-# output whose window is on top there).
+# output whose window is on top there). Not the top-left one: a bar at the
+# top (DESKTOP_SWAY_CONFIG) draws there, and would be taken for no frame.
 desktop_sway_drawn() {
-    [[ $(import -window root -crop 1x1+0+0 -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"$DESKTOP_BACKGROUND"* ]]
+    [[ $(import -window root -crop "1x1+0+$((DESKTOP_SCREEN_HEIGHT - 1))" -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"$DESKTOP_BACKGROUND"* ]]
 }
 
 desktop_sway_socket() {
