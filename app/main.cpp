@@ -52,6 +52,7 @@ bool IsSet(const char *name)
     return value != nullptr && *value != '\0';
 }
 
+#ifdef TAVRIN_LAYER_SHELL_PLUGIN
 // The folder of the program's modules and plugins, beside its own file.
 QString ModuleFolder()
 {
@@ -59,10 +60,11 @@ QString ModuleFolder()
     return QDir::cleanPath(program.absolutePath() + QLatin1Char('/')
                            + QStringLiteral(TAVRIN_MODULE_FOLDER_FROM_PROGRAM));
 }
+#endif
 
 // The window places itself on the screen. On a Wayland compositor with the
-// wlr layer shell it does so natively, as a layer surface through the
-// program's own plugin; elsewhere it needs X11, on a Wayland session
+// wlr layer shell it does so natively, as a layer surface (through the
+// program's own plugin on Qt 6.4, through LayerShellQt on later Qt); elsewhere it needs X11, on a Wayland session
 // through XWayland. A platform the user names wins. False without any
 // display.
 bool ChooseDisplayPlatform()
@@ -70,6 +72,7 @@ bool ChooseDisplayPlatform()
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
         return true;
     if (IsSet("WAYLAND_DISPLAY")) {
+#ifdef TAVRIN_LAYER_SHELL_PLUGIN
         const QString plugins = ModuleFolder();
         const bool plugin = QFileInfo::exists(plugins + QStringLiteral("/wayland-shell-integration/")
                                               + QStringLiteral(TAVRIN_LAYER_SHELL_PLUGIN));
@@ -84,6 +87,15 @@ bool ChooseDisplayPlatform()
                 return true;
             }
         }
+#else
+        // The layer surface comes from KDE's LayerShellQt, a library the
+        // program links.
+        compositorShell = tavrin::wayland::AskCompositor();
+        if (compositorShell == tavrin::wayland::CompositorShell::LayerShell) {
+            tavrin::wayland::ChooseLayerShell(QString());
+            return true;
+        }
+#endif
     }
     if (IsSet("DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);

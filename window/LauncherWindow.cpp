@@ -542,6 +542,7 @@ void LauncherWindow::ComeIntoView(const std::function<void()> &place)
     show();
     raise();
     activateWindow();
+    wayland::LendKeyboard(this);
     GiveBarTheKeyboard();
 }
 

@@ -2,6 +2,10 @@
 
 #include "wayland/LayerWindowProperties.h"
 
+#ifdef TAVRIN_LAYER_SHELL_QT
+#include "wayland/LayerShellQtWindow.h"
+#endif
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -15,6 +19,27 @@ bool layerShellChosen = false;
 
 } // namespace
 
+#ifdef TAVRIN_LAYER_SHELL_QT
+// KDE's LayerShellQt makes the layer surface, a shell integration of that
+// one window: every other window stays an xdg-shell window. Qt keeps every
+// top-level window at its screen's corner unless told otherwise, as
+// xdg-shell places them itself; a layer surface stands where its window
+// says.
+void ChooseLayerShell(const QString &)
+{
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    qputenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
+    layerShellChosen = true;
+}
+
+void ForgetPlatformChoice()
+{
+    if (!layerShellChosen)
+        return;
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS");
+}
+#else
 void ChooseLayerShell(const QString &pluginFolder)
 {
     qputenv("QT_QPA_PLATFORM", "wayland");
@@ -30,6 +55,7 @@ void ForgetPlatformChoice()
     qunsetenv("QT_QPA_PLATFORM");
     qunsetenv("QT_WAYLAND_SHELL_INTEGRATION");
 }
+#endif
 
 bool LayerShellSession()
 {
@@ -48,6 +74,20 @@ void PrepareLayerWindow(QWidget *window, bool stayOnTop)
     handle->setProperty(layershell::KeyboardProperty, QStringLiteral("on-demand"));
     handle->setProperty(layershell::PositionProperty, window->pos());
     SetLayerStaysOnTop(window, stayOnTop);
+#ifdef TAVRIN_LAYER_SHELL_QT
+    LayerShellQtWindow::Attach(window);
+#endif
+}
+
+void LendKeyboard(QWidget *window)
+{
+#ifdef TAVRIN_LAYER_SHELL_QT
+    if (LayerShellSession())
+        LayerShellQtWindow::LendKeyboard(window);
+#else
+    // The plugin lends the keyboard when the window asks to be activated.
+    (void)window;
+#endif
 }
 
 void SetLayerStaysOnTop(QWidget *window, bool on)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The launcher window on a Wayland compositor with the wlr layer shell,
-// through the program's shell-integration plugin (desktop/layershell): a
-// layer surface whose place follows the window's position, on the overlay
+// through the program's shell-integration plugin (desktop/layershell) on
+// Qt 6.4, through KDE's LayerShellQt on Qt 6.8 and later: a layer surface whose place follows the window's position, on the overlay
 // layer when it stays on top, else on the top layer, taking the keyboard
 // when clicked. Off such a session every function does nothing.
 
@@ -29,5 +29,9 @@ bool LayerShellSession();
 void PrepareLayerWindow(QWidget *window, bool stayOnTop);
 
 void SetLayerStaysOnTop(QWidget *window, bool on);
+
+// The window, brought into view by the user's command (not by a click on
+// it), takes the keyboard until it next hides.
+void LendKeyboard(QWidget *window);
 
 } // namespace tavrin::wayland

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix puts exactly the program, its
-# Wayland shell-integration plugin (in <libdir>/tavrin, where the program
-# looks for it beside itself), the seven skins, the icon at six sizes, the menu entry, the AppStream
+# Wayland shell-integration plugin where it is built (Qt before 6.8; in
+# <libdir>/tavrin, where the program looks for it beside itself), the seven skins, the icon at six sizes, the menu entry, the AppStream
 # metadata, the manual page, the copyright file and the changelog in their
 # places, and each passes its validator.
 set -euo pipefail
@@ -15,7 +15,9 @@ cmake --install "$TAVRIN_BINARY_DIR" --prefix "$prefix" >/dev/null
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
 expected=$(
     echo bin/tavrin
-    echo "$libdir/tavrin/wayland-shell-integration/libtavrin_layer_shell.so"
+    if grep -q 'libtavrin_layer_shell\.so' "$TAVRIN_BINARY_DIR/build.ninja"; then
+        echo "$libdir/tavrin/wayland-shell-integration/libtavrin_layer_shell.so"
+    fi
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
@@ -54,8 +56,16 @@ grep -qx 'Exec=tavrin --user-folder --show' "$desktop" || fail "the menu entry d
 grep -qx 'Icon=tavrin' "$desktop" || fail "the menu entry has not the theme icon"
 
 metainfo="$prefix/share/metainfo/tavrin.metainfo.xml"
-out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate failed: $out"
-! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli validate: $out"
+# Every finding of the pedantic check fails but two, each of one release's
+# validator: Debian 12's (AppStream 0.16) predates the <developer> element
+# of AppStream 1.0 and only notes it as unknown; Debian 13's (1.0) warns that
+# no homepage is named, and the project has none to name.
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || true
+findings=$(grep -E '^[EWIP]: ' <<<"$out" |
+    grep -vxE '(I: org\.tavrin\.tavrin:[0-9]+: unknown-tag developer|W: org\.tavrin\.tavrin:~: url-homepage-missing)' || true)
+[ -z "$findings" ] || fail "appstreamcli validate: $out"
+grep -qE 'Validation was successful|Validation failed: warnings: 1$' <<<"$out" || fail "appstreamcli validate: $out"
+grep -q '<name>The Tavrin developers</name>' "$metainfo" || fail "metainfo does not name its developer"
 grep -q '<launchable type="desktop-id">tavrin.desktop</launchable>' "$metainfo" || fail "metainfo does not name the menu entry"
 
 man_page="$prefix/share/man/man1/tavrin.1.gz"
