@@ -28,10 +28,15 @@ QString OpenerFailureReason(const QString &program, int exitStatus, bool crashed
 
 QString StartFailureReason(const QString &processError)
 {
+    // Qt 6.4 says "execve: TEXT"; later releases put words of their own
+    // before it ("Child process set up failed: execve: TEXT").
     for (const QLatin1StringView call :
          {QLatin1StringView("execve: "), QLatin1StringView("execvp: "), QLatin1StringView("execv: ")}) {
         if (processError.startsWith(call))
             return processError.mid(call.size());
+        const qsizetype at = processError.indexOf(QLatin1StringView(": ") + call);
+        if (at >= 0)
+            return processError.mid(at + 2 + call.size());
     }
     return processError;
 }

@@ -56,8 +56,9 @@ private:
 };
 
 // The reason QProcess gives for a program that did not start, without the
-// name of the system call it failed in ("execv: Permission denied" says
-// "Permission denied").
+// name of the system call it failed in and the words Qt puts around it
+// ("execv: Permission denied" and "Child process set up failed: execve:
+// Permission denied" say "Permission denied").
 QString StartFailureReason(const QString &processError);
 
 } // namespace tavrin

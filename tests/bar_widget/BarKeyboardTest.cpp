@@ -49,7 +49,7 @@ protected:
         }
         bar().OnClick = [this] { ++barClicks; };
         bar().SetActiveHeader(1);
-        QApplication::setActiveWindow(&view.window);
+        view.window.activateWindow();
         (void)QTest::qWaitForWindowActive(&view.window);
         // The bar took the keyboard when the window showed, still empty.
         bar().clearFocus();

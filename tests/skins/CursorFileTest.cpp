@@ -156,8 +156,11 @@ TEST(CursorFile, HostileFilesGiveNoCursor)
     Bytes hugeBitmap = frame;
     SetU32(hugeBitmap, 22 + 4, 100000);
     Bytes noMask = frame;
-    std::fill(noMask.begin() + 22 + 40, noMask.end(), 0); // no alpha, and cut the mask off
-    noMask.resize(noMask.size() - 128);
+    // No alpha (the pixels after the info header all zero), and the mask
+    // cut off.
+    const std::size_t withoutMask = noMask.size() - 128;
+    noMask.resize(22 + 40);
+    noMask.resize(withoutMask, 0);
     SetU32(noMask, 14, std::uint32_t(noMask.size() - 22));
 
     const struct {

@@ -60,15 +60,19 @@ bool IsTransparent(Rgba colour)
 
 void WriteMask(ByteWriter &out, const Canvas &canvas)
 {
+    // One bit a pixel, set where it is transparent, each row padded to
+    // whole 32-bit words.
     const int rowBytes = (canvas.Width() + 31) / 32 * 4;
     for (int y = canvas.Height() - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes), 0);
-        for (int x = 0; x < canvas.Width(); ++x) {
-            if (IsTransparent(canvas.Pixel(x, y)))
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        }
-        for (std::uint8_t byte : row)
+        for (int byteIndex = 0; byteIndex < rowBytes; ++byteIndex) {
+            std::uint8_t byte = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = byteIndex * 8 + bit;
+                if (x < canvas.Width() && IsTransparent(canvas.Pixel(x, y)))
+                    byte |= static_cast<std::uint8_t>(0x80 >> bit);
+            }
             out.U8(byte);
+        }
     }
 }
 
