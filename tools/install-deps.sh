@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
 # Installs everything Tavrin needs to build, run and test, from Debian's
-# packages. Run as root on Debian 12.
+# packages. Run as root on Debian 12 (bookworm) or Debian 13 (trixie); the
+# package names and the suites they come from follow the release.
+#
+#   tools/install-deps.sh                 installs, for this machine's release
+#   tools/install-deps.sh --list RELEASE  prints the packages for RELEASE
+#                                         (a codename) and ends
 set -euo pipefail
+
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+list_only=no
+if [ "${1:-}" = "--list" ]; then
+  list_only=yes
+  release=${2:?"install-deps: --list wants a release codename"}
+fi
+case "$release" in
+  bookworm | trixie) ;;
+  *)
+    echo "install-deps: Debian 12 (bookworm) or 13 (trixie) wanted, not '$release'" >&2
+    exit 1
+    ;;
+esac
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format git
+  cmake ninja-build g++ pkg-config clang clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libqt6svg6
   qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libjpeg62-turbo-dev libgtest-dev libx11-dev libxcb1-dev libxcb-shape0-dev
@@ -28,9 +47,9 @@ packages=(
   gir1.2-gtk-3.0
   # benchmarks: clicks and drawing watched through the X server, profiles
   libxtst-dev libxdamage-dev
-  # the Wayland shell-integration plugin (with the backports below) and the
+  # the Wayland pieces (the protocol scanner, the client library) and the
   # Wayland test desktop
-  qt6-base-private-dev libwayland-dev wayland-protocols sway
+  libwayland-dev wayland-protocols sway swaybg
   # a second wlroots layer-shell compositor for the native tests (Phosh's phoc;
   # wayfire needs a DRM device, which the test machines do not have)
   phoc
@@ -40,12 +59,42 @@ packages=(
   kwin-wayland
 )
 
-# Debian 12's own Qt Wayland development package ships no private headers;
-# bookworm-backports has a rebuild of the same Qt release that does. Only
-# it and the Qt Wayland packages it must match come from there.
-backports=(qt6-wayland-private-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-wayland
-  libqt6waylandclient6 libqt6waylandcompositor6 libqt6wlshellintegration6
-  libqt6waylandeglclienthwintegration6 libqt6waylandeglcompositorhwintegration6)
+backports=()
+case "$release" in
+  bookworm)
+    packages+=(
+      # the sanitizers' runtime of Debian 12's clang (the fuzzers)
+      libclang-rt-14-dev
+      # the program's own layer-shell plugin, the one piece built on Qt's
+      # private classes
+      qt6-base-private-dev
+    )
+    # Debian 12's own Qt Wayland development package ships no private
+    # headers; bookworm-backports has a rebuild of the same Qt release that
+    # does. Only it and the Qt Wayland packages it must match come from
+    # there.
+    backports=(qt6-wayland-private-dev qt6-wayland-dev qt6-wayland-dev-tools qt6-wayland
+      libqt6waylandclient6 libqt6waylandcompositor6 libqt6wlshellintegration6
+      libqt6waylandeglclienthwintegration6 libqt6waylandeglcompositorhwintegration6)
+    ;;
+  trixie)
+    packages+=(
+      libclang-rt-19-dev
+      # the layer shell through KDE's library, which the distribution
+      # rebuilds for each Qt release
+      liblayershellqtinterface-dev qt6-wayland-dev qt6-wayland-dev-tools
+      # activation tokens for the programs started from the layer surface
+      libkf6windowsystem-dev
+      # a second wlroots layer-shell desktop (Raspberry Pi OS's)
+      labwc
+    )
+    ;;
+esac
+
+if [ "$list_only" = yes ]; then
+  printf '%s\n' "${packages[@]}" "${backports[@]/%//$release-backports}"
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: run as root (apt-get needs it)" >&2
@@ -58,8 +107,6 @@ export DEBIAN_FRONTEND=noninteractive
 add_backports() {
   local list=/etc/apt/sources.list.d/tavrin-backports
   [ -e "$list.sources" ] || [ -e "$list.list" ] && return 0
-  local release
-  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
   if [ -e /etc/apt/sources.list.d/debian.sources ]; then
     awk -v release="$release" 'BEGIN { RS = ""; ORS = "\n\n" }
       $0 ~ ("Suites:[^\n]*[[:space:]]" release "([[:space:]]|$)") && $0 !~ /security/ {
@@ -75,8 +122,11 @@ add_backports() {
     return 1
   fi
 }
-add_backports
+if [ ${#backports[@]} -gt 0 ]; then
+  add_backports
+fi
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-apt-get install -y -qq --no-install-recommends "${backports[@]/%//$release-backports}" >/dev/null
+if [ ${#backports[@]} -gt 0 ]; then
+  apt-get install -y -qq --no-install-recommends "${backports[@]/%//$release-backports}" >/dev/null
+fi
