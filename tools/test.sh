@@ -17,7 +17,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 echo "== unit and end-to-end tests (plain build)"
 (cd "$root/build" && ctest --output-on-failure -j2 -LE e2e) || status=1
-(cd "$root/build" && ctest --output-on-failure -L e2e) || status=1
+# The end-to-end tests two at a time, each on a desktop of its own.
+(cd "$root/build" && ctest --output-on-failure -j2 -L e2e) || status=1
 echo "== unit tests (ASan+UBSan build)"
 (cd "$root/build-asan" && ctest --output-on-failure -j2 -LE e2e) || status=1
 if [ -x "$root/tools/run-fuzz.sh" ]; then

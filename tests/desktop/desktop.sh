@@ -89,7 +89,9 @@ desktop_start() {
     export XDG_DATA_HOME="$DESKTOP_DIR/data"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY SESSION_MANAGER
+    # Nothing of the caller's session, nor of another test's desktop: the
+    # session bus is the desktop's own or none.
+    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
     # The launcher's texts as written, which the scripts look for, whatever
     # the caller's locale (a script may choose another language).
     export LANG=C.UTF-8
@@ -510,6 +512,17 @@ desktop_reap() {
         kill -9 "$pid" 2>/dev/null
     fi
     wait "$pid" 2>/dev/null || true
+}
+
+# screenshots_dir: the folder this test keeps its pictures in, created;
+# prints its path: e2e-screenshots/TEST in the build folder, TEST being the
+# test's name (TAVRIN_TEST_NAME, which ctest gives; else the script's). A
+# folder of each test's own, as two tests may run at once, and a script
+# run under several desktops takes the same pictures under the same names.
+screenshots_dir() {
+    local dir="${TAVRIN_BINARY_DIR}/e2e-screenshots/${TAVRIN_TEST_NAME:-$(basename "$0" .sh)}"
+    mkdir -p "$dir"
+    echo "$dir"
 }
 
 # run_tavrin FOLDER: starts the launcher with FOLDER as its current

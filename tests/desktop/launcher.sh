@@ -4,7 +4,7 @@
 #   source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 #   source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
 #   desktop_start
-#   shots=$(screenshots_dir)
+#   shots=$(screenshots_dir)             # tests/desktop/desktop.sh
 #   make_store "$folder" 673 300 800      # data.db parking the window
 #   run_tavrin "$folder"
 #   id=$(wait_for_window Tavrin 20)
@@ -18,14 +18,6 @@
 
 # Width of the launcher's window.
 LAUNCHER_W=174
-
-# screenshots_dir: the folder the scripts keep their pictures in, created;
-# prints its path.
-screenshots_dir() {
-    local dir="${TAVRIN_BINARY_DIR}/e2e-screenshots"
-    mkdir -p "$dir"
-    echo "$dir"
-}
 
 # start_accessible_desktop: desktop_start, then the accessibility bus
 # (tests/desktop/accessibility.sh, sourced here), which must come up after

@@ -8,7 +8,7 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
 desktop_start
 accessibility_start
-shots="${TAVRIN_BINARY_DIR}/e2e-screenshots"; mkdir -p "$shots"
+shots=$(screenshots_dir)
 
 folder="$DESKTOP_DIR/empty"; mkdir -p "$folder"
 run_tavrin "$folder"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The demo folder on a real desktop: its stored skin loaded, the bar filled
 # with the four demo categories. Each header is opened in turn and the
-# window is saved as a picture under e2e-screenshots/, one per header, and
-# side by side in bar-demo.png. Entries whose picture comes with the
-# program (web addresses and shell folders) must show it; a click on the
-# skin-coloured header opens it. A start loads no GIO: the list of
+# window is saved as a picture under e2e-screenshots/bar_demo/, one per
+# header, and side by side in bar-demo.png. Entries whose picture comes
+# with the program (web addresses and shell folders) must show it; a click
+# on the skin-coloured header opens it. A start loads no GIO: the list of
 # installed applications comes from a module loaded only when it is asked.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"

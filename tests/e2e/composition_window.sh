@@ -10,8 +10,7 @@ source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"
 desktop_start
 accessibility_start
-shots="${TAVRIN_BINARY_DIR}/e2e-screenshots"
-mkdir -p "$shots"
+shots=$(screenshots_dir)
 
 # A desktop colour that no part of the window's look uses.
 DESKTOP_COLOUR="255 0 255"

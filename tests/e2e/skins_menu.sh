@@ -8,10 +8,11 @@
 # own pictures and differ from the shot before; the store holds the name;
 # next time the menu opens it draws its band in the skin's button colour
 # and only the chosen item is checked. Each look is saved as
-# e2e-screenshots/skin-<n>.png, n being the item's place in the menu (1-7).
+# e2e-screenshots/skins_menu/skin-<n>.png, n being the item's place in the
+# menu (1-7).
 # In the default look and under two skins of other colours the context
 # menu opened on an entry shows the keys of its commands right-aligned at
-# the right (e2e-screenshots/menu-keys-<n>.png).
+# the right (e2e-screenshots/skins_menu/menu-keys-<n>.png).
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/accessibility.sh"

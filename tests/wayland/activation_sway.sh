@@ -71,7 +71,7 @@ SWAY_CLIENT_ENV="HOME=$folder" as_sway_user --exec bash -c 'cd "$1" && exec "$2"
     >"$folder/tavrin.out" 2>&1 &
 desktop_track $!
 
-failure_shot() { import -window root "$DESKTOP_DIR/../activation-sway-failure.png" 2>/dev/null || true; }
+failure_shot() { import -window root "$(screenshots_dir)/activation-sway-failure.png" 2>/dev/null || true; }
 desktop_wait_until 20 eval 'covered 1277 300 && ! covered 1270 300' ||
     { failure_shot; desktop_fail "the launcher did not dock at the right edge: $(cat "$folder/tavrin.out")"; }
 xdotool mousemove 1278 300

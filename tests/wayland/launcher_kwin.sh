@@ -10,7 +10,7 @@
 #     them brings it back; leaving hides it again.
 # What the window covers is read off screenshots of KWin's output (a pixel
 # of its black background, or not); the pictures are kept in
-# e2e-screenshots/launcher-kwin-*.png.
+# e2e-screenshots/launcher_kwin/launcher-kwin-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"

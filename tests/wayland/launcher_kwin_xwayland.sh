@@ -10,7 +10,8 @@
 # pointer leaves onto a native Wayland window. The launcher's X window gets
 # no leave then, and XWayland's pointer stays where it last was over it.
 # What the windows cover is read off screenshots of KWin's output; the
-# pictures are kept in e2e-screenshots/launcher-kwin-xwayland-*.png.
+# pictures are kept in
+# e2e-screenshots/launcher_kwin_xwayland/launcher-kwin-xwayland-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"

@@ -14,7 +14,8 @@
 # What the window covers is read off screenshots of phoc's output (a pixel
 # of phoc's black background, or not; the window's outermost frame line is
 # dark enough to be drawn black there, so the points looked at lie inside
-# it); the pictures are kept under e2e-screenshots/launcher-phoc-*.png.
+# it); the pictures are kept under
+# e2e-screenshots/launcher_phoc/launcher-phoc-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"

@@ -18,7 +18,7 @@
 #     shows the window at twice them.
 # What the windows cover is read off screenshots of sway's output (a pixel
 # of sway's grey background, or not); the pictures are kept under
-# e2e-screenshots/launcher-sway-*.png.
+# e2e-screenshots/launcher_sway_dialogs/launcher-sway-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"

@@ -27,7 +27,7 @@
 #     edge), and stays there, touched and left.
 # What the window covers is read off screenshots of the X screen (a pixel
 # of sway's grey background, or not); the pictures are kept under
-# e2e-screenshots/launcher-sway-outputs-*.png.
+# e2e-screenshots/launcher_sway_outputs/launcher-sway-outputs-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"

@@ -9,7 +9,8 @@
 # that edge, below the bar, not onto the output's top; it stays there in
 # view when the pointer leaves (it is not docked), and that place is
 # stored. Docked at the output's top edge it hides leaving its strip on the
-# bar and comes out over it on a touch. Pictures: e2e-screenshots/launcher-sway-workarea-*.png.
+# bar and comes out over it on a touch. Pictures:
+# e2e-screenshots/launcher_sway_workarea/launcher-sway-workarea-*.png.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
