@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -62,16 +63,31 @@ QString ModuleFolder()
 }
 #endif
 
+// Whether Qt's Wayland platform (Debian's qt6-wayland) is installed: the
+// package only recommends it.
+bool WaylandPlatformInstalled()
+{
+    // By name: a name filter would bring in Qt's regular expression engine.
+    const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+    for (const char *name : {"libqwayland-generic.so", "libqwayland.so", "libqwayland-egl.so"}) {
+        if (QFileInfo::exists(platforms + QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
 // The window places itself on the screen. On a Wayland compositor with the
 // wlr layer shell it does so natively, as a layer surface (through the
-// program's own plugin on Qt 6.4, through LayerShellQt on later Qt); elsewhere it needs X11, on a Wayland session
-// through XWayland. A platform the user names wins. False without any
+// program's own plugin on Qt 6.4, through LayerShellQt on later Qt);
+// elsewhere it needs X11, on a Wayland session through XWayland. A platform the user names wins. False without any
 // display.
 bool ChooseDisplayPlatform()
 {
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
         return true;
-    if (IsSet("WAYLAND_DISPLAY")) {
+    if (IsSet("WAYLAND_DISPLAY") && !WaylandPlatformInstalled()) {
+        std::fprintf(stderr, "tavrin: Qt's Wayland platform is not installed (qt6-wayland): running through XWayland\n");
+    } else if (IsSet("WAYLAND_DISPLAY")) {
 #ifdef TAVRIN_LAYER_SHELL_PLUGIN
         const QString plugins = ModuleFolder();
         const bool plugin = QFileInfo::exists(plugins + QStringLiteral("/wayland-shell-integration/")

@@ -41,9 +41,18 @@ for script in preinst postinst prerm postrm triggers; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
+# (Debian 13 renamed some libraries for 64-bit time: libqt6core6t64.)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 libglib2.0-0 libx11-6 libc6 qt6-qpa-plugins; do
-    grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
+    grep -qE "(^|, )$library(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The Qt release pinned where the program carries code on Qt's private
+# classes (the layer-shell plugin, built for Qt before 6.8), and only there.
+if grep -q 'libtavrin_layer_shell\.so' "$TAVRIN_BINARY_DIR/build.ninja"; then
+    grep -qE "(^|, )libqt6waylandclient6 \(<< [0-9.]+~\)" <<<"$depends" ||
+        fail "Depends does not pin the Qt release of the private Wayland classes: $depends"
+else
+    ! grep -qE "<<" <<<"$depends" || fail "Depends pins a release it need not pin: $depends"
+fi
 maintainer=$(sed -n 's/^TAVRIN_PACKAGE_MAINTAINER:STRING=//p' "$TAVRIN_BINARY_DIR/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
 # The synopsis, then the long description, which does not repeat it.

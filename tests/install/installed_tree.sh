@@ -21,6 +21,7 @@ expected=$(
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
+    echo share/lintian/overrides/tavrin
     echo share/man/man1/tavrin.1.gz
     echo share/doc/tavrin/copyright
     echo share/doc/tavrin/changelog.gz
