@@ -24,7 +24,7 @@ esac
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config clang clang-format git
+  cmake ninja-build g++ pkg-config clang clang-format git ccache
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libqt6svg6
   qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libjpeg62-turbo-dev libgtest-dev libx11-dev libxcb1-dev libxcb-shape0-dev
@@ -37,6 +37,8 @@ packages=(
   xterm x11-apps sqlite3
   # the test desktop
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
+  # reading the compositors' JSON answers (swaymsg -t get_tree, get_outputs)
+  jq
   # other window managers the docking tests run under
   icewm xfwm4
   # a Wayland session: with the Qt Wayland plugin there, the launcher must

@@ -12,6 +12,13 @@
 #                                        runs COMMAND (a bash command line) in
 #                                        the root, as root, with /proc, /sys,
 #                                        /dev and a /dev/shm of its own
+#   tools/release-root.sh clean RELEASE FOLDER
+#                                        lays a clean root of RELEASE (Debian's
+#                                        archive only, apt and nothing more)
+#                                        in FOLDER, from a base kept in
+#                                        TAVRIN_ROOTS
+#   tools/release-root.sh run-in FOLDER COMMAND...
+#                                        runs COMMAND in the root in FOLDER
 #
 # The roots stay in TAVRIN_ROOTS (default /var/cache/tavrin) between runs;
 # one whose package list (install-deps.sh --list) changed is made anew.
@@ -95,6 +102,20 @@ make_root() {
   echo "$root"
 }
 
+# clean_root RELEASE FOLDER: the base (apt alone) is made once and kept as a
+# tarball; each clean root is a fresh copy of it.
+clean_root() {
+  local release=$1 folder=$2 base="$roots/base-$1.tar"
+  if [ ! -s "$base" ]; then
+    mkdir -p "$roots"
+    # (mmdebstrap tells a tarball by its name's ending)
+    mmdebstrap --quiet --variant=apt "$release" "$roots/base-$release.new.tar" "$(mirror)" >&2
+    mv "$roots/base-$release.new.tar" "$base"
+  fi
+  mkdir -p "$folder"
+  tar -C "$folder" -xf "$base"
+}
+
 [ "$(id -u)" -eq 0 ] || die "run as root"
 case "${1:-}" in
   other) other_release ;;
@@ -106,5 +127,11 @@ case "${1:-}" in
     [ -e "$root/.tavrin-stamp" ] || die "no $release root: make it first"
     run_in "$root" "$@"
     ;;
-  *) die "usage: release-root.sh other | make RELEASE | run RELEASE COMMAND..." ;;
+  clean) clean_root "${2:?release}" "${3:?folder}" ;;
+  run-in)
+    folder=${2:?folder}
+    shift 2
+    run_in "$folder" "$@"
+    ;;
+  *) die "usage: release-root.sh other | make RELEASE | run RELEASE COMMAND... | clean RELEASE FOLDER | run-in FOLDER COMMAND..." ;;
 esac

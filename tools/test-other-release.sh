@@ -3,7 +3,8 @@
 # release (tools/release-root.sh, kept between runs), builds this tree as
 # it is (committed or not) with warnings as errors and runs the unit tests
 # and the end-to-end tests there, the X11 desktops and the Wayland ones on
-# that release's compositors. Run as root.
+# that release's compositors; then its Debian package, installed into a
+# clean root of that release (tools/check-package.sh). Run as root.
 #
 #   tools/test-other-release.sh [RELEASE]   (default: the other release)
 #
@@ -31,4 +32,7 @@ echo "== unit tests on Debian $release"
 "$here/release-root.sh" run "$release" 'cd /build && ctest --output-on-failure -j2 -LE e2e' || status=1
 echo "== end-to-end tests on Debian $release"
 "$here/release-root.sh" run "$release" 'cd /build && ctest --output-on-failure -j2 -L e2e' || status=1
+echo "== the package of Debian $release in a clean root of that release"
+"$here/release-root.sh" run "$release" 'rm -rf /build/package && cd /build && cpack -G DEB -B /build/package >/dev/null' &&
+  "$here/check-package.sh" "$release" "$folder"/build/package/tavrin_*.deb || status=1
 exit $status

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Tavrin twice (plain, and with ASan+UBSan)
 # and runs every test: unit tests in both builds, the end-to-end tests on a
-# virtual desktop, and a short fuzzing pass.
+# virtual desktop, and a short fuzzing pass. Then the same tree on the other
+# supported Debian release (12 and 13), in a root of that release kept on
+# the machine: built with warnings as errors, its unit and end-to-end tests
+# run (tools/test-other-release.sh). TAVRIN_OTHER_RELEASE=no leaves that
+# part out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
@@ -21,8 +25,16 @@ echo "== unit and end-to-end tests (plain build)"
 (cd "$root/build" && ctest --output-on-failure -j2 -L e2e) || status=1
 echo "== unit tests (ASan+UBSan build)"
 (cd "$root/build-asan" && ctest --output-on-failure -j2 -LE e2e) || status=1
+echo "== the package in a clean root of this release"
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+rm -rf "$root/build/package"
+(cd "$root/build" && cpack -G DEB -B "$root/build/package" >/dev/null) &&
+  "$root/tools/check-package.sh" "$release" "$root"/build/package/tavrin_*.deb || status=1
 if [ -x "$root/tools/run-fuzz.sh" ]; then
   echo "== fuzzing, short pass"
   "$root/tools/run-fuzz.sh" 15 || status=1
+fi
+if [ "${TAVRIN_OTHER_RELEASE:-yes}" != no ]; then
+  "$root/tools/test-other-release.sh" || status=1
 fi
 exit $status
