@@ -542,8 +542,17 @@ QString TopLevelNameAt(QPoint globalPos)
 
 bool ThroughXWayland()
 {
-    if (!Available())
+    Display *display = XDisplay();
+    if (display == nullptr)
         return false;
+    // XWayland 23.1 and later say so with an extension of their own, and
+    // name their outputs after the compositor's (mutter 48: Meta-0); older
+    // releases have no such extension but name every output XWAYLAND<n>.
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    if (XQueryExtension(display, "XWAYLAND", &opcode, &firstEvent, &firstError) != 0)
+        return true;
     const QList<QScreen *> screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
                        [](const QScreen *screen) { return screen->name().startsWith(QLatin1String("XWAYLAND")); });

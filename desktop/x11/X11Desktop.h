@@ -96,8 +96,9 @@ QPoint PointerPosition();
 // result is the menu's name, never that of the window it belongs to.
 QString TopLevelNameAt(QPoint globalPos);
 
-// True when the X server is XWayland, a Wayland compositor's X server (its
-// outputs are named XWAYLAND<n>).
+// True when the X server is XWayland, a Wayland compositor's X server (it
+// has the XWAYLAND extension, or, before XWayland 23.1, its outputs are
+// named XWAYLAND<n>).
 bool ThroughXWayland();
 
 } // namespace tavrin::x11
