@@ -35,8 +35,10 @@
 # DESKTOP_WM=phoc is the same desktop with Phosh's compositor phoc (also
 # wlroots with the layer shell) in place of sway: one output, no XWayland;
 # SWAY_RUNTIME_DIR, WAYLAND_DISPLAY and as_sway_user serve it as they do
-# sway. DESKTOP_BACKGROUND is what the Wayland compositor on Xvfb draws
-# where no surface is (sway: #3F3F3F, KWin and phoc: #000000).
+# sway. DESKTOP_WM=labwc is the same with labwc (a stacking wlroots
+# compositor with the layer shell). DESKTOP_BACKGROUND is what the Wayland
+# compositor on Xvfb draws where no surface is (sway: #3F3F3F; KWin, phoc
+# and labwc: #000000).
 #
 # Screen: 1920 x 1080 x 24. A tray panel (trayer) along the bottom edge
 # reserves DESKTOP_PANEL_HEIGHT pixels, so the work area is
@@ -123,7 +125,7 @@ desktop_try_start() {
     # sway and phoc connect to the X server as another user, and find the
     # atoms made before they start (desktop_make_x11_backend_atoms). KWin
     # connects as another user too.
-    [[ ${DESKTOP_WM:-} == sway || ${DESKTOP_WM:-} == phoc ]] && access=(-ac -noreset)
+    [[ ${DESKTOP_WM:-} == sway || ${DESKTOP_WM:-} == phoc || ${DESKTOP_WM:-} == labwc ]] && access=(-ac -noreset)
     [[ ${DESKTOP_WM:-} == kwin ]] && access=(-ac)
     Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN_WIDTH}x${DESKTOP_SCREEN_HEIGHT}x24" -nolisten tcp "${access[@]}" \
         3>"$display_file" >"$DESKTOP_DIR/xvfb.log" 2>&1 &
@@ -150,6 +152,7 @@ desktop_try_start() {
     sway) desktop_try_start_sway; return ;;
     kwin) desktop_try_start_kwin; return ;;
     phoc) desktop_try_start_phoc; return ;;
+    labwc) desktop_try_start_labwc; return ;;
     icewm) desktop_try_start_icewm || return 1 ;;
     xfwm4) desktop_try_start_xfwm4 || return 1 ;;
     *) DESKTOP_FAILURE="unknown window manager $DESKTOP_WM"; return 1 ;;
@@ -423,6 +426,61 @@ desktop_try_start_phoc() {
     WAYLAND_DISPLAY=$(desktop_sway_socket)
     export WAYLAND_DISPLAY
     desktop_wait_until 20 desktop_phoc_drawn || { DESKTOP_FAILURE="phoc drew nothing"; return 1; }
+}
+
+# One attempt at labwc (a stacking wlroots compositor with the layer shell,
+# Raspberry Pi OS's desktop) on the X server just started, as phoc is run.
+# Its own configuration folder: a click gives the focus, new windows in
+# the middle. XWayland cannot be switched off; it starts only when an X
+# client comes, and none does. One output: the backend's X11 window
+# (1024x768 when made), resized to the screen, which wlroots passes on as
+# a request for that mode. labwc has no background of its own (a program
+# such as swaybg draws one): black shows where no surface is.
+desktop_try_start_labwc() {
+    command -v labwc >/dev/null || { DESKTOP_FAILURE="labwc is not installed"; return 1; }
+    desktop_make_compositor_runtime
+    export DESKTOP_BACKGROUND="#000000"
+    local config="$DESKTOP_DIR/labwc"
+    mkdir -p "$config"
+    cat >"$config/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<labwc_config>
+  <focus><followMouse>no</followMouse><raiseOnFocus>no</raiseOnFocus></focus>
+  <placement><policy>center</policy></placement>
+</labwc_config>
+XML
+    chmod -R a+rX "$config"
+    desktop_make_x11_backend_atoms || return 1
+    xsetroot -solid "#FF00FF" || { DESKTOP_FAILURE="could not colour the root window"; return 1; }
+    env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" HOME="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 \
+        WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 PATH=/usr/bin:/bin \
+        setpriv --reuid="$SWAY_USER" --regid=nogroup --clear-groups \
+        labwc -C "$config" >"$DESKTOP_DIR/labwc.log" 2>&1 &
+    desktop_track $!
+    desktop_wait_until 20 desktop_sway_socket || { DESKTOP_FAILURE="labwc did not start: $(tail -n1 "$DESKTOP_DIR/labwc.log")"; return 1; }
+    WAYLAND_DISPLAY=$(desktop_sway_socket)
+    export WAYLAND_DISPLAY
+    local output
+    desktop_wait_until 20 desktop_labwc_output_window || { DESKTOP_FAILURE="labwc made no output window"; return 1; }
+    output=$(desktop_labwc_output_window)
+    xdotool windowsize "$output" "$DESKTOP_SCREEN_WIDTH" "$DESKTOP_SCREEN_HEIGHT" windowmove "$output" 0 0 ||
+        { DESKTOP_FAILURE="could not size labwc's output window"; return 1; }
+    desktop_wait_until 20 desktop_labwc_drawn || { DESKTOP_FAILURE="labwc drew nothing"; return 1; }
+}
+
+# desktop_labwc_output_window: the X11 window of labwc's output, printed
+# (wlroots names it "wlroots - X11-1").
+desktop_labwc_output_window() {
+    xwininfo -root -children | sed -nE 's/^ +(0x[0-9a-f]+) "wlroots - .*/\1/p' | grep .
+}
+
+# desktop_labwc_drawn: labwc has drawn its output whole, at the screen's
+# size: the bottom-right pixel shows its background, not the root window's
+# colour. Like phoc's, its first frame waits for something to happen.
+desktop_labwc_drawn() {
+    DESKTOP_PHOC_NUDGES=$((DESKTOP_PHOC_NUDGES + 1))
+    xdotool mousemove $((DESKTOP_PHOC_NUDGES % 2)) 0
+    [[ $(import -window root -crop "1x1+$((DESKTOP_SCREEN_WIDTH - 1))+$((DESKTOP_SCREEN_HEIGHT - 1))" -depth 8 txt:- 2>/dev/null | sed -n 2p) == *"$DESKTOP_BACKGROUND"* ]]
 }
 
 # desktop_phoc_drawn: phoc has drawn its output whole. It draws its first
