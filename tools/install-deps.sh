@@ -35,6 +35,8 @@ packages=(
   # running: CJK font, icon theme, the desktop's opener, demo targets
   fonts-wqy-zenhei adwaita-icon-theme xdg-utils libglib2.0-bin xdg-user-dirs
   xterm x11-apps sqlite3
+  # the languages the tests start the launcher in (generated below)
+  locales
   # the test desktop
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick weston xwayland
   # reading the compositors' JSON answers (swaymsg -t get_tree, get_outputs)
@@ -131,4 +133,19 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
 if [ ${#backports[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${backports[@]/%//$release-backports}" >/dev/null
+fi
+
+# The locales the tests run the launcher under, as a user's system has
+# them: without them Qt 6.8 warns of a C locale before the program's own
+# first line.
+wanted_locales=(en_US.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
+missing_locale=no
+for name in "${wanted_locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing_locale=yes
+done
+if [ "$missing_locale" = yes ]; then
+  for name in "${wanted_locales[@]}"; do
+    grep -qx "$name UTF-8" /etc/locale.gen || echo "$name UTF-8" >>/etc/locale.gen
+  done
+  locale-gen >/dev/null
 fi
