@@ -45,6 +45,14 @@ def find_bar(node, depth=0, name="启动栏"):
     return None
 
 
+def role_name(node):
+    """The node's role as older libatspi names it: 2.56 calls the push
+    button role "button" (the role itself is the same)."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def focused_mark(node):
     return "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else "-"
 
@@ -62,7 +70,7 @@ def tree(name="启动栏"):
         print(f"C {state} {focused_mark(category)} {category.name}")
         for e in range(category.childCount):
             entry = category.getChildAtIndex(e)
-            role = entry.getRoleName().replace(" ", "-")
+            role = role_name(entry).replace(" ", "-")
             print(f"E {role} {focused_mark(entry)} {entry.name}|{entry.description}")
     return 0
 
@@ -75,7 +83,7 @@ def listen(path):
             app = event.source.getApplication()
             if app is None or (app.name or "").lower() != "tavrin":
                 return
-            out.write(f"{event.type} {event.detail1} {event.source.getRoleName()} {event.source.name}\n")
+            out.write(f"{event.type} {event.detail1} {role_name(event.source)} {event.source.name}\n")
         except Exception:
             pass
 
