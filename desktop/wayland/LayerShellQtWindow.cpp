@@ -6,7 +6,6 @@
 #include <KWaylandExtras>
 #include <LayerShellQt/Window>
 
-#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -75,9 +74,11 @@ LayerShellQtWindow::LayerShellQtWindow(QWidget *widget, QWindow *window)
     // of 0 would move the window by the panels' zones).
     layer_->setExclusiveZone(-1);
     layer_->setScreenConfiguration(LayerShellQt::Window::ScreenFromQWindow);
-    // The compositor's dismissal comes as a close event, which this object
-    // takes (the window is shown anew on an output that is there).
-    layer_->setCloseOnDismissed(true);
+    // The compositor dismisses the surface when its output goes; the
+    // screen's removal says so (below). Closing the window on a dismissal
+    // would look like the program's own close(): both arrive as the same
+    // spontaneous close event through QWindow::close().
+    layer_->setCloseOnDismissed(false);
     layer_->setLayer(LayerOf(*window));
     const QPoint place = WantedPlace(*window);
     if (place != window->position())
@@ -87,8 +88,14 @@ LayerShellQtWindow::LayerShellQtWindow(QWidget *widget, QWindow *window)
         window->setScreen(screen_);
     Place();
     UpdateKeyboard();
-    madeAt_ = QDateTime::currentMSecsSinceEpoch();
     window->installEventFilter(this);
+    // The output the surface is on went or was turned off (or the surface
+    // was made while there was none, on Qt's placeholder screen, which goes
+    // when an output comes): the window is shown anew on one that is there.
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *screen) {
+        if (screen == screen_.data())
+            ShowAnew();
+    });
     QObject::connect(KWaylandExtras::self(), &KWaylandExtras::xdgActivationTokenArrived, this,
                      [this](int serial, const QString &token) {
                          const QString pending = window_->property("tavrinActivationPending").toString();
@@ -199,14 +206,14 @@ void LayerShellQtWindow::FollowScreen()
         });
         return;
     }
-    ShowAnew(0);
+    ShowAnew();
 }
 
-// Hides the window and shows it again after `delayMs`, at the place it
-// stands: a new surface on the output that place is on.
-void LayerShellQtWindow::ShowAnew(int delayMs)
+// Hides the window and shows it again once the events at hand are done,
+// at the place it stands: a new surface on the output that place is on.
+void LayerShellQtWindow::ShowAnew()
 {
-    QTimer::singleShot(delayMs, this, [this] {
+    QTimer::singleShot(0, this, [this] {
         followQueued_ = false;
         if (widget_ == nullptr || !widget_->isVisible())
             return;
@@ -219,7 +226,6 @@ void LayerShellQtWindow::ShowAnew(int delayMs)
         window_->setPosition(place);
         placed_ = false;
         Place();
-        madeAt_ = QDateTime::currentMSecsSinceEpoch();
         widget_->show();
         showingAnew_ = false;
     });
@@ -255,16 +261,6 @@ bool LayerShellQtWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         if (!showingAnew_)
             keyboardLent_ = false;
-        break;
-    case QEvent::Close:
-        // The compositor took the surface away: its output went or was
-        // turned off. A surface taken away as soon as it was made (no
-        // output to show it on) is made anew only a while later.
-        if (event->spontaneous()) {
-            event->ignore();
-            ShowAnew(QDateTime::currentMSecsSinceEpoch() - madeAt_ < RemakeWaitMs ? RemakeWaitMs : 0);
-            return true;
-        }
         break;
     case QEvent::DynamicPropertyChange: {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();

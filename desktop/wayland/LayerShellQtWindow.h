@@ -13,8 +13,9 @@
 //     keyboard; lent the keyboard (LendKeyboard), it holds it exclusively
 //     until it next hides;
 //   - a surface cannot change its output: when the window's place lies on
-//     another output (once no button is held), or the compositor takes the
-//     surface away (its output gone), the window is shown anew there;
+//     another output (once no button is held), or the surface's output goes
+//     (the compositor then takes the surface away), the window is shown
+//     anew on an output that is there;
 //   - activation tokens asked for through the window's properties come
 //     from KDE's KWindowSystem, made from the last input event.
 
@@ -57,7 +58,7 @@ private:
     // Asks for a frame: the surface's state goes to the compositor with it.
     void Commit();
     void FollowScreen();
-    void ShowAnew(int delayMs);
+    void ShowAnew();
     void AnswerActivationRequest();
 
     QPointer<QWidget> widget_;
@@ -71,8 +72,6 @@ private:
     bool followQueued_ = false;
     bool showingAnew_ = false;
     static constexpr int FollowRetryMs = 50;
-    static constexpr int RemakeWaitMs = 1000;
-    qint64 madeAt_ = 0;
 };
 
 } // namespace tavrin::wayland
