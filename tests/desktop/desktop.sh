@@ -297,8 +297,18 @@ desktop_try_start_sway() {
         xwayland="xwayland force
 exec echo \$DISPLAY >$SWAY_RUNTIME_DIR/x-display.part && mv $SWAY_RUNTIME_DIR/x-display.part $SWAY_RUNTIME_DIR/x-display"
     # DESKTOP_SWAY_CONFIG: more lines of sway's configuration (a bar, say).
-    printf 'output * resolution %sx%s\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n%s\n' \
-        $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$xwayland" "${DESKTOP_SWAY_CONFIG:-}" >"$DESKTOP_DIR/sway.config"
+    # The grey background drawn by swaybg: sway 1.7 drew it itself, later
+    # releases leave the output black without it. A tiled picture, not
+    # solid_color: swaybg draws a colour as one pixel that the compositor
+    # stretches over the output, and wlroots 0.18 does it at a fractional
+    # scale with a filter that darkens it towards the edges.
+    convert -size 8x8 xc:"$DESKTOP_BACKGROUND" PNG24:"$DESKTOP_DIR/background.png" || {
+        DESKTOP_FAILURE="no background picture for sway"
+        return 1
+    }
+    chmod 644 "$DESKTOP_DIR/background.png"
+    printf 'output * resolution %sx%s\noutput * bg %s tile\n%s\ndefault_border none\nfocus_follows_mouse no\nfor_window [title=".*"] floating enable\n%s\n' \
+        $((DESKTOP_SCREEN_WIDTH / outputs)) "$DESKTOP_SCREEN_HEIGHT" "$DESKTOP_DIR/background.png" "$xwayland" "${DESKTOP_SWAY_CONFIG:-}" >"$DESKTOP_DIR/sway.config"
     chmod 644 "$DESKTOP_DIR/sway.config"
     desktop_make_x11_backend_atoms || return 1
     env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$SWAY_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
