@@ -5,7 +5,8 @@
 //   layer NAME     top or overlay
 //   activate       asks the compositor for the focus (QWindow's
 //                  requestActivate: Qt's xdg-shell spends the token in
-//                  XDG_ACTIVATION_TOKEN, if the program was given one)
+//                  XDG_ACTIVATION_TOKEN, if the program was given one;
+//                  the probe keeps it until then)
 //   quit
 // It prints "shown", "enter X Y", "leave", "press X Y", "key TEXT",
 // "menu shown", "menu chosen", "menu closed", "tooltip shown".
@@ -96,6 +97,13 @@ int main(int argc, char **argv)
     const bool toplevel = args.size() >= 2 && args.at(1) == QLatin1String("--toplevel");
     if (toplevel)
         args.removeAt(1);
+    // Qt 6.8 spends XDG_ACTIVATION_TOKEN as the window is first shown,
+    // before the surface is mapped, where sway 1.10 takes it as the start's
+    // notice (the workspace to map on) and gives no focus for it; Qt 6.4
+    // spends it only on requestActivate. Held back here, it is spent on
+    // "activate" alike on both.
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
     Probe probe(toplevel);
     probe.setAttribute(Qt::WA_NativeWindow);
     if (!toplevel)
@@ -122,6 +130,8 @@ int main(int argc, char **argv)
             } else if (words[0] == QLatin1String("layer") && words.size() == 2) {
                 probe.windowHandle()->setProperty(tavrin::layershell::LayerProperty, words[1]);
             } else if (words[0] == QLatin1String("activate")) {
+                if (!token.isEmpty())
+                    qputenv("XDG_ACTIVATION_TOKEN", token);
                 probe.windowHandle()->requestActivate();
             } else if (words[0] == QLatin1String("quit")) {
                 app.quit();
