@@ -138,7 +138,7 @@ fi
 # The locales the tests run the launcher under, as a user's system has
 # them: without them Qt 6.8 warns of a C locale before the program's own
 # first line.
-wanted_locales=(en_US.UTF-8 de_DE.UTF-8 zh_CN.UTF-8)
+wanted_locales=(en_US.UTF-8 de_DE.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8)
 missing_locale=no
 for name in "${wanted_locales[@]}"; do
   locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing_locale=yes

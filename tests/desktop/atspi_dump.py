@@ -10,9 +10,17 @@ import sys
 import pyatspi
 
 
+def role_name(node):
+    """The node's role as older libatspi names it: 2.56 (Debian 13) calls
+    the push button role "button" (the role itself is the same)."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def walk(node, depth, out):
     try:
-        role = node.getRoleName()
+        role = role_name(node)
         name = node.name or ""
     except Exception:
         return

@@ -104,13 +104,14 @@ PY
 )
 is_skin_cursor() { [[ $("$probe") == "$skin_frame "* ]]; }
 # The busy pointer: neither the skin's cursor nor the desktop's; the first
-# one seen is the one looked for after.
+# one seen is the one looked for after, by its size and hot spot (the
+# picture changes where the theme animates it, as Debian 13's Adwaita does).
 busy=""
 is_busy_cursor() {
     local line
     line=$("$probe")
     [[ $line != "$skin_frame "* && $line != "$desktop_cursor" ]] || return 1
-    [[ -z $busy || $line == "$busy" ]]
+    [[ -z $busy || ${line% *} == "${busy% *}" ]]
 }
 
 # click_entry ROW: clicks the entry and waits for the busy pointer over it
