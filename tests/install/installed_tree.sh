@@ -21,7 +21,11 @@ expected=$(
     for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/tavrin.png"; done
     echo share/applications/tavrin.desktop
     echo share/metainfo/tavrin.metainfo.xml
-    echo share/lintian/overrides/tavrin
+    # lintian's override of AppStream 1's homepage warning, where that
+    # validator is (Debian 13)
+    if [[ $(appstreamcli --version 2>/dev/null | grep -oE '[0-9]+\.[0-9]+' | head -n1) =~ ^([1-9][0-9]*)\. ]]; then
+        echo share/lintian/overrides/tavrin
+    fi
     echo share/man/man1/tavrin.1.gz
     echo share/doc/tavrin/copyright
     echo share/doc/tavrin/changelog.gz
