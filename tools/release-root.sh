@@ -73,6 +73,8 @@ run_in() {
     mount --bind /dev/pts "$root/dev/pts"
     mount -t tmpfs -o mode=1777,size=2g tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    # as a booted system has it (systemd-tmpfiles makes it there)
+    mkdir -m 1777 "$root/tmp/.X11-unix"
     exec chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" bash -c "$*"
   ' run_in "$root" "$@"
