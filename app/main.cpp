@@ -86,7 +86,8 @@ bool ChooseDisplayPlatform()
     if (std::getenv("QT_QPA_PLATFORM") != nullptr)
         return true;
     if (IsSet("WAYLAND_DISPLAY") && !WaylandPlatformInstalled()) {
-        std::fprintf(stderr, "tavrin: Qt's Wayland platform is not installed (qt6-wayland): running through XWayland\n");
+        std::fprintf(stderr,
+                     "tavrin: Qt's Wayland platform is not installed (qt6-wayland): running through XWayland\n");
     } else if (IsSet("WAYLAND_DISPLAY")) {
 #ifdef TAVRIN_LAYER_SHELL_PLUGIN
         const QString plugins = ModuleFolder();

@@ -57,9 +57,8 @@ void LayerShellQtWindow::Attach(QWidget *widget)
 void LayerShellQtWindow::LendKeyboard(QWidget *widget)
 {
     QWindow *window = widget != nullptr ? widget->windowHandle() : nullptr;
-    if (auto *self = window != nullptr
-                         ? window->findChild<LayerShellQtWindow *>(QString(), Qt::FindDirectChildrenOnly)
-                         : nullptr) {
+    if (auto *self = window != nullptr ? window->findChild<LayerShellQtWindow *>(QString(), Qt::FindDirectChildrenOnly)
+                                       : nullptr) {
         self->keyboardLent_ = true;
         self->UpdateKeyboard();
     }
@@ -250,9 +249,7 @@ bool LayerShellQtWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Move:
-    case QEvent::Resize:
-        Place();
-        break;
+    case QEvent::Resize: Place(); break;
     case QEvent::WindowBlocked:
     case QEvent::WindowUnblocked:
         blocked_ = event->type() == QEvent::WindowBlocked;
@@ -272,8 +269,7 @@ bool LayerShellQtWindow::eventFilter(QObject *watched, QEvent *event)
             UpdateKeyboard();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

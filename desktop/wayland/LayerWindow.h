@@ -2,9 +2,9 @@
 
 // The launcher window on a Wayland compositor with the wlr layer shell,
 // through the program's shell-integration plugin (desktop/layershell) on
-// Qt 6.4, through KDE's LayerShellQt on Qt 6.8 and later: a layer surface whose place follows the window's position, on the overlay
-// layer when it stays on top, else on the top layer, taking the keyboard
-// when clicked. Off such a session every function does nothing.
+// Qt 6.4, through KDE's LayerShellQt on Qt 6.8 and later: a layer surface whose place follows the window's position, on
+// the overlay layer when it stays on top, else on the top layer, taking the keyboard when clicked. Off such a session
+// every function does nothing.
 
 #include <QString>
 
