@@ -86,6 +86,10 @@ SWAY_CLIENT_ENV="QT_QPA_PLATFORM=wayland" as_sway_user --exec "$LAYER_PROBE" --t
 desktop_track $!
 exec 9>"$DESKTOP_DIR/other.in"
 desktop_wait_until 10 grep -q shown "$other" || desktop_fail "the other window did not show"
+# The click goes to the window once sway has it under the pointer (shown
+# comes before that): its pointer enter says so.
+xdotool mousemove 601 400
+desktop_wait_until 10 grep -q "^enter" "$other" || desktop_fail "the other window did not come under the pointer"
 xdotool click 1
 xdotool key x
 desktop_wait_until 10 grep -q "^key x" "$other" || desktop_fail "the other window does not have the keyboard"
