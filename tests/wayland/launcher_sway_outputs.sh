@@ -138,7 +138,10 @@ desktop_stop
 # screen is set, and is never shown. Until that is mended, the parts with
 # two outputs are skipped there, saying so (ctest counts the test as
 # skipped; part 1 above has passed).
-if ldd "$TAVRIN_BIN" | grep -q liblayershellqtinterface; then
+# (The list read whole first: "ldd | grep -q" under pipefail fails when
+# grep leaves at its match before ldd has written the rest.)
+libraries=$(ldd "$TAVRIN_BIN")
+if grep -q libLayerShellQtInterface <<<"$libraries"; then
     echo "launcher_sway_outputs: skipped parts 2-4 (two outputs): with LayerShellQt the window on the second output gets a 0x0 size and never shows (known fault)" >&2
     exit 77
 fi
