@@ -40,6 +40,8 @@ mkdir -p /tmp/home /tmp/runtime
 chmod 700 /tmp/runtime
 exec 3>/tmp/display
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+xvfb=\$!
+trap 'kill \$xvfb 2>/dev/null' EXIT
 for _ in \$(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
 export DISPLAY=:\$(head -n1 /tmp/display) HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/runtime
 $command >/tmp/tavrin.log 2>&1 &
