@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
 #include <vector>
 
 namespace tavrin::wayland {
@@ -97,10 +98,9 @@ LayerShellQtWindow::LayerShellQtWindow(QWidget *widget, QWindow *window)
     });
     QObject::connect(KWaylandExtras::self(), &KWaylandExtras::xdgActivationTokenArrived, this,
                      [this](int serial, const QString &token) {
-                         const QString pending = window_->property("tavrinActivationPending").toString();
-                         if (pending.isEmpty() || window_->property("tavrinActivationSerial").toInt() != serial)
+                         if (pendingRequest_.isEmpty() || pendingSerial_ != serial)
                              return;
-                         window_->setProperty("tavrinActivationPending", QVariant());
+                         const QString pending = std::exchange(pendingRequest_, QString());
                          window_->setProperty(layershell::ActivationTokenProperty, pending + u' ' + token);
                      });
 }
@@ -238,8 +238,8 @@ void LayerShellQtWindow::AnswerActivationRequest()
     const QString number = space < 0 ? request : request.left(space);
     const QString appId = space < 0 ? QString() : request.mid(space + 1);
     const quint32 serial = KWaylandExtras::lastInputSerial(window_);
-    window_->setProperty("tavrinActivationPending", number);
-    window_->setProperty("tavrinActivationSerial", static_cast<int>(serial));
+    pendingRequest_ = number;
+    pendingSerial_ = static_cast<int>(serial);
     KWaylandExtras::requestXdgActivationToken(window_, serial, appId);
 }
 

@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QString>
 
 class QScreen;
 class QWidget;
@@ -66,6 +67,10 @@ private:
     LayerShellQt::Window *layer_;
     // The output the surface was made on.
     QPointer<QScreen> screen_;
+    // The activation request waiting for its token: its number and the
+    // input serial the token was asked for with.
+    QString pendingRequest_;
+    int pendingSerial_ = 0;
     bool placed_ = false;
     bool keyboardLent_ = false;
     bool blocked_ = false;

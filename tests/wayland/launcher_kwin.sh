@@ -24,14 +24,6 @@ H=600
 
 SHOT_PREFIX=launcher-kwin
 
-# layer_requests: the layer-shell requests the launcher made, from its
-# Wayland protocol log. libwayland writes an object as interface@id up to
-# 1.22 and interface#id from 1.23 (Debian 13), where a queue's name in
-# braces may come before the arrow.
-layer_requests() {
-    grep -oE -- '-> zwlr_layer_(shell|surface)_v1[@#][0-9]+\.[a-z_]+\([^)]*\)' "$LOG" | sed -E 's/^-> //; s/[@#][0-9]+//'
-}
-
 # 1. Right edge, with the client's protocol log.
 right="$DESKTOP_DIR/right"
 make_store "$right" "$H" 100 $((1280 - W))

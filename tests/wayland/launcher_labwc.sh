@@ -38,12 +38,6 @@ SHOT_PREFIX=launcher-labwc
 quiet_log() {
     [[ -z $(grep -v -e "global shortcut" -e '^\[' "$LOG") ]] || desktop_fail "tavrin said: $(grep -v '^\[' "$LOG")"
 }
-# layer_requests: the layer-shell requests the launcher made, from its
-# Wayland protocol log (interface#id from libwayland 1.23, @ before).
-layer_requests() {
-    grep -oE -- '-> zwlr_layer_(shell|surface)_v1[@#][0-9]+\.[a-z_]+\([^)]*\)' "$LOG" | sed -E 's/^-> //; s/[@#][0-9]+//'
-}
-
 # 1. Right edge, with the client's protocol log: the margins the window
 # hides and comes back with.
 right="$DESKTOP_DIR/right"

@@ -87,3 +87,11 @@ start_user_bus() {
     desktop_track "$(sed -n 2p <<<"$bus")"
 }
 on_bus() { SWAY_CLIENT_ENV="DBUS_SESSION_BUS_ADDRESS=$BUS" as_sway_user "$@"; }
+
+# layer_requests: the layer-shell requests the launcher made, from its
+# Wayland protocol log (LAUNCHER_ENV="WAYLAND_DEBUG=client"). libwayland
+# writes an object as interface@id up to 1.22 and interface#id from 1.23
+# (Debian 13), where a queue's name in braces may come before the arrow.
+layer_requests() {
+    grep -oE -- '-> zwlr_layer_(shell|surface)_v1[@#][0-9]+\.[a-z_]+\([^)]*\)' "$LOG" | sed -E 's/^-> //; s/[@#][0-9]+//'
+}
