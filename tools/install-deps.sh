@@ -29,6 +29,9 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libjpeg62-turbo-dev libgtest-dev libx11-dev libxcb1-dev libxcb-shape0-dev
   libglib2.0-dev
+  # the Chinese readings (pinyin) the find index is generated from: Unicode's
+  # Unihan database, read at build time by a Python script
+  unicode-data python3
   # installing and packaging: validators, the manual page reader, dpkg-shlibdeps,
   # the package checker
   desktop-file-utils appstream man-db dpkg-dev lintian

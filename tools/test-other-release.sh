@@ -15,7 +15,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source_dir="$(cd "$here/.." && pwd)"
 release=${1:-$("$here/release-root.sh" other)}
 
-echo "== Debian $release root"
+if declare -F step >/dev/null; then step "Debian $release root"; else echo "== Debian $release root"; fi
 folder=$("$here/release-root.sh" make "$release")
 
 # The tree without build folders or git's own files; file times kept, so
@@ -24,15 +24,15 @@ rm -rf "$folder/src"
 mkdir -p "$folder/src"
 tar -C "$source_dir" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$folder/src" -xf -
 
-echo "== build on Debian $release (warnings as errors)"
+if declare -F step >/dev/null; then step "build on Debian $release (warnings as errors)"; else echo "== build on Debian $release (warnings as errors)"; fi
 "$here/release-root.sh" run "$release" 'cd /src && tools/build.sh /build -DTAVRIN_WERROR=ON'
 
 status=0
-echo "== unit tests on Debian $release"
+if declare -F step >/dev/null; then step "unit tests on Debian $release"; else echo "== unit tests on Debian $release"; fi
 "$here/release-root.sh" run "$release" 'cd /build && ctest --output-on-failure -j2 -LE e2e' || status=1
-echo "== end-to-end tests on Debian $release"
+if declare -F step >/dev/null; then step "end-to-end tests on Debian $release"; else echo "== end-to-end tests on Debian $release"; fi
 "$here/release-root.sh" run "$release" 'cd /build && ctest --output-on-failure -j2 -L e2e' || status=1
-echo "== the package of Debian $release in a clean root of that release"
+if declare -F step >/dev/null; then step "the package of Debian $release in a clean root of that release"; else echo "== the package of Debian $release in a clean root of that release"; fi
 "$here/release-root.sh" run "$release" 'rm -rf /build/package && cd /build && cpack -G DEB -B /build/package >/dev/null' &&
   "$here/check-package.sh" "$release" "$folder"/build/package/tavrin_*.deb || status=1
 exit $status

@@ -8,10 +8,20 @@
 # part out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# Each step's start, in minutes and seconds since the run began, for the
+# split of a whole run's time.
+export TAVRIN_RUN_START=${TAVRIN_RUN_START:-$(date +%s)}
+step() {
+  local t=$(($(date +%s) - TAVRIN_RUN_START))
+  printf '== %s  [%dm%02ds]\n' "$1" $((t / 60)) $((t % 60))
+}
+export -f step
+step "packages"
 "$root/tools/install-deps.sh"
 
-echo "== format"
+step "format"
 "$root/tools/check-format.sh"
+step "builds (plain, ASan+UBSan)"
 # Our builds treat every warning as an error.
 "$root/tools/build.sh" "$root/build" -DTAVRIN_WERROR=ON
 "$root/tools/build.sh" "$root/build-asan" -DTAVRIN_SANITIZE=ON -DTAVRIN_WERROR=ON
@@ -19,22 +29,24 @@ echo "== format"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-echo "== unit and end-to-end tests (plain build)"
+step "unit tests (plain build)"
 (cd "$root/build" && ctest --output-on-failure -j2 -LE e2e) || status=1
+step "end-to-end tests (plain build)"
 # The end-to-end tests two at a time, each on a desktop of its own.
 (cd "$root/build" && ctest --output-on-failure -j2 -L e2e) || status=1
-echo "== unit tests (ASan+UBSan build)"
+step "unit tests (ASan+UBSan build)"
 (cd "$root/build-asan" && ctest --output-on-failure -j2 -LE e2e) || status=1
-echo "== the package in a clean root of this release"
+step "the package in a clean root of this release"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 rm -rf "$root/build/package"
 (cd "$root/build" && cpack -G DEB -B "$root/build/package" >/dev/null) &&
   "$root/tools/check-package.sh" "$release" "$root"/build/package/tavrin_*.deb || status=1
 if [ -x "$root/tools/run-fuzz.sh" ]; then
-  echo "== fuzzing, short pass"
+  step "fuzzing, short pass"
   "$root/tools/run-fuzz.sh" 15 || status=1
 fi
 if [ "${TAVRIN_OTHER_RELEASE:-yes}" != no ]; then
   "$root/tools/test-other-release.sh" || status=1
 fi
+step "end"
 exit $status
