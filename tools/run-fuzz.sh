@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of the readers of outside bytes (skin files,
 # desktop entries, entry hints and parameters, stored integer texts, the
 # launch planner, what a drag from another program brings, startup
-# notification messages from other programs) with clang (ASan+UBSan) in build-fuzz and runs each one for
+# notification messages from other programs, the names of desktop entries
+# and the find index over them) with clang (ASan+UBSan) in build-fuzz and runs each one for
 # a while from the committed corpus in fuzz/corpus/<target>/ (small inputs and
 # the reproducers of past findings) and the generated seeds.
 #
@@ -34,7 +35,7 @@ build="${TAVRIN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 # The same list is in fuzz/CMakeLists.txt.
 targets=(cursor_file ini_file color_from_text jpeg_decoder bmp_reader
   desktop_entry shell_words entry_hint integer_text launch_plan dropped_links menu_application
-  startup_message sway_workspaces)
+  startup_message sway_workspaces desktop_names)
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -139,8 +138,8 @@ bool IsWordStart(CharKind previous, CharKind kind, CharKind next)
 
 void PreparedTexts::Add(const QString &text)
 {
-    const QString folded_text = FoldForFind(text, origins_);
-    if (folded_text.isEmpty())
+    const QString foldedText = FoldForFind(text, origins_);
+    if (foldedText.isEmpty())
         return;
 
     // Where words begin, told from the text as written (its capitals), by
@@ -166,8 +165,8 @@ void PreparedTexts::Add(const QString &text)
 
     FindText entry;
     entry.start = std::uint32_t(folded.size());
-    entry.length = std::uint32_t(folded_text.size());
-    folded.append(reinterpret_cast<const char16_t *>(folded_text.utf16()), std::size_t(folded_text.size()));
+    entry.length = std::uint32_t(foldedText.size());
+    folded.append(reinterpret_cast<const char16_t *>(foldedText.utf16()), std::size_t(foldedText.size()));
     for (std::size_t i = 0; i < origins_.size(); ++i) {
         const bool first = i == 0 || origins_[i - 1] != origins_[i];
         wordStarts.push_back(first && startsAt_[std::size_t(origins_[i])] ? 1 : 0);
@@ -175,8 +174,8 @@ void PreparedTexts::Add(const QString &text)
 
     // The code points for pinyin, kept only where there is something to
     // read.
-    const auto *foldedUnits = reinterpret_cast<const char16_t *>(folded_text.utf16());
-    const std::size_t foldedSize = std::size_t(folded_text.size());
+    const auto *foldedUnits = reinterpret_cast<const char16_t *>(foldedText.utf16());
+    const std::size_t foldedSize = std::size_t(foldedText.size());
     const std::size_t firstUnit = units.size();
     bool readable = false;
     for (std::size_t i = 0, size = 1; i < foldedSize; i += size) {
@@ -214,9 +213,11 @@ struct Query {
     std::array<char32_t, MaxPinyinQuery> units{};
     bool allAscii = true;
     std::array<std::uint64_t, 128> asciiPositions{}; // per ASCII code: where it stands
-    // How many letters of syllable s the query gives from position p on:
-    // common[s * length + p].
-    std::vector<std::uint8_t> common;
+    // Where syllable s takes the query from position p: onward[s * length +
+    // p] the positions after each beginning of it that the query gives from
+    // p on, whole[s * length + p] the position after all of it, if given.
+    std::vector<std::uint64_t> onward;
+    std::vector<std::uint64_t> whole;
 
     // Where the code point stands in the query, as bits.
     std::uint64_t PositionsOf(char32_t codePoint) const
@@ -267,48 +268,54 @@ Query MakeQuery(const QString &text)
             query.allAscii = false;
     }
     const int syllables = HanSyllableCount();
-    query.common.assign(std::size_t(syllables) * std::size_t(length), 0);
+    query.onward.assign(std::size_t(syllables) * std::size_t(length), 0);
+    query.whole.assign(std::size_t(syllables) * std::size_t(length), 0);
     for (int s = 0; s < syllables; ++s) {
         const std::string_view letters = HanSyllableLetters(HanSyllable(s));
         for (int p = 0; p < length; ++p) {
-            std::size_t n = 0;
-            while (n < letters.size() && p + int(n) < length && LetterMatches(letters[n], query.units[p + n]))
+            int n = 0;
+            while (std::size_t(n) < letters.size() && p + n < length
+                   && LetterMatches(letters[std::size_t(n)], query.units[std::size_t(p + n)]))
                 ++n;
-            query.common[std::size_t(s) * std::size_t(length) + std::size_t(p)] = std::uint8_t(n);
+            if (n == 0)
+                continue;
+            const std::size_t at = std::size_t(s) * std::size_t(length) + std::size_t(p);
+            query.onward[at] = Bits(p + 1, p + n);
+            if (std::size_t(n) == letters.size())
+                query.whole[at] = Bit(p + n);
         }
     }
     return query;
 }
 
-std::optional<FindRank> Better(std::optional<FindRank> a, std::optional<FindRank> b)
-{
-    if (!a)
-        return b;
-    if (!b)
-        return a;
-    return std::min(*a, *b);
-}
+// A rank in the matching loop: a FindRank's value, or NoMatch, so that the
+// better of two is the smaller.
+using Rank = int;
+constexpr Rank NoMatch = 4;
+constexpr Rank Exact = Rank(FindRank::Exact);
+constexpr Rank Prefix = Rank(FindRank::Prefix);
+constexpr Rank WordStart = Rank(FindRank::WordStart);
+constexpr Rank Substring = Rank(FindRank::Substring);
 
 // The query as written: the whole text, its beginning, a word's beginning
 // or anywhere.
-std::optional<FindRank> MatchWritten(const char16_t *text, std::size_t length, const std::uint8_t *wordStarts,
-                                     const std::u16string &query)
+Rank MatchWritten(const char16_t *text, std::size_t length, const std::uint8_t *wordStarts, const std::u16string &query)
 {
     const std::size_t size = query.size();
     if (size > length)
-        return std::nullopt;
+        return NoMatch;
     const char16_t *needle = query.data();
     if (std::equal(needle, needle + size, text))
-        return size == length ? FindRank::Exact : FindRank::Prefix;
-    std::optional<FindRank> found;
+        return size == length ? Exact : Prefix;
+    Rank found = NoMatch;
     if (size > 32) {
         // A long query: Qt's search does not compare it at every place.
         const QStringView haystack(text, qsizetype(length));
         const QStringView wanted(needle, qsizetype(size));
         for (qsizetype at = haystack.indexOf(wanted, 1); at >= 0; at = haystack.indexOf(wanted, at + 1)) {
             if (wordStarts[at])
-                return FindRank::WordStart;
-            found = FindRank::Substring;
+                return WordStart;
+            found = Substring;
         }
         return found;
     }
@@ -317,8 +324,8 @@ std::optional<FindRank> MatchWritten(const char16_t *text, std::size_t length, c
         if (text[at] != first || !std::equal(needle + 1, needle + size, text + at + 1))
             continue;
         if (wordStarts[at])
-            return FindRank::WordStart;
-        found = FindRank::Substring;
+            return WordStart;
+        found = Substring;
     }
     return found;
 }
@@ -338,17 +345,18 @@ std::optional<FindRank> MatchWritten(const char16_t *text, std::size_t length, c
 // Ways that began later count once they have read a character: at a word's
 // beginning (WordStart) or elsewhere (Substring). Matches made of no
 // character at all are the written match's business.
-std::optional<FindRank> MatchPinyin(const PinyinUnit *units, std::size_t count, const Query &query,
-                                    std::optional<FindRank> best)
+Rank MatchPinyin(const PinyinUnit *units, std::size_t count, const Query &query, Rank best)
 {
     const int length = query.length;
     const std::uint64_t done = Bit(length);
     std::uint64_t readingFull = 0, noCharacter = 0, oneInitial = 0, initials = 0, richer = 0;
     std::uint64_t wordBefore = 0, wordRead = 0, innerBefore = 0, innerRead = 0;
     bool endsOnSeparator = false;
-    // Per query position reached: the positions one character takes it to.
-    std::array<std::uint64_t, MaxPinyinQuery + 1> onward{};
-    std::array<std::uint64_t, MaxPinyinQuery + 1> inFull{};
+    // Per query position reached: the positions one character takes it to,
+    // and those it takes it to read in full. Filled for the positions
+    // reached before they are read.
+    std::array<std::uint64_t, MaxPinyinQuery + 1> onward;
+    std::array<std::uint64_t, MaxPinyinQuery + 1> inFull;
 
     for (std::size_t k = 0; k < count; ++k) {
         const PinyinUnit &unit = units[k];
@@ -393,19 +401,18 @@ std::optional<FindRank> MatchPinyin(const PinyinUnit *units, std::size_t count, 
                                           | wordRead | innerBefore | innerRead;
             const std::span<const HanSyllable> readings = HanReadingSetSyllables(unit.readings);
             for (std::uint64_t left = reached; left != 0; left &= left - 1) {
-                const int p = std::countr_zero(left);
-                int longest = 0;
+                const std::size_t p = std::size_t(std::countr_zero(left));
+                std::uint64_t next = 0;
                 std::uint64_t full = 0;
-                if (p < length) {
+                if (p < std::size_t(length)) {
                     for (const HanSyllable syllable : readings) {
-                        const int common = query.common[std::size_t(syllable) * std::size_t(length) + std::size_t(p)];
-                        longest = std::max(longest, common);
-                        if (common > 0 && std::size_t(common) == HanSyllableLetters(syllable).size())
-                            full |= Bit(p + common);
+                        const std::size_t at = std::size_t(syllable) * std::size_t(length) + p;
+                        next |= query.onward[at];
+                        full |= query.whole[at];
                     }
                 }
-                onward[std::size_t(p)] = longest > 0 ? Bits(p + 1, p + longest) : 0;
-                inFull[std::size_t(p)] = full;
+                onward[p] = next;
+                inFull[p] = full;
             }
             const auto read = [&onward](std::uint64_t state) {
                 std::uint64_t next = 0;
@@ -449,29 +456,29 @@ std::optional<FindRank> MatchPinyin(const PinyinUnit *units, std::size_t count, 
         }
 
         if ((richer | oneInitial) & done)
-            best = Better(best, FindRank::Prefix);
+            best = std::min(best, Prefix);
         if ((initials | wordRead) & done)
-            best = Better(best, FindRank::WordStart);
+            best = std::min(best, WordStart);
         if (innerRead & done)
-            best = Better(best, FindRank::Substring);
+            best = std::min(best, Substring);
         // Nothing better to come: the ways from the first code point are
         // over (or only the whole text could do better, and cannot).
         const bool fromFirst = (readingFull | noCharacter | oneInitial | initials | richer) != 0;
-        if (best && *best <= FindRank::WordStart && !fromFirst)
+        if (best <= WordStart && !fromFirst)
             return best;
-        if (best && *best == FindRank::Prefix && readingFull == 0)
+        if (best == Prefix && readingFull == 0)
             return best;
     }
     if (!endsOnSeparator && (readingFull & done))
-        return FindRank::Exact;
+        return Exact;
     return best;
 }
 
-std::optional<FindRank> MatchText(const PreparedTexts &store, const FindText &text, const Query &query)
+Rank MatchText(const PreparedTexts &store, const FindText &text, const Query &query)
 {
-    std::optional<FindRank> rank =
+    const Rank rank =
         MatchWritten(store.folded.data() + text.start, text.length, store.wordStarts.data() + text.start, query.folded);
-    if (text.unitCount == 0 || query.length == 0 || rank == FindRank::Exact)
+    if (text.unitCount == 0 || query.length == 0 || rank == Exact)
         return rank;
     return MatchPinyin(store.units.data() + text.firstUnit, text.unitCount, query, rank);
 }
@@ -528,14 +535,11 @@ std::vector<FindMatch> FindIndex::Find(const QString &query) const
         return matches;
     const Store &store = *store_;
     for (std::size_t item = 0; item < items_.size(); ++item) {
-        std::optional<FindRank> best;
-        for (std::uint32_t t = store.firstText[item]; t < store.firstText[item + 1]; ++t) {
-            best = Better(best, MatchText(store, store.texts[t], prepared));
-            if (best == FindRank::Exact)
-                break;
-        }
-        if (best)
-            matches.push_back(FindMatch{int(item), *best});
+        Rank best = NoMatch;
+        for (std::uint32_t t = store.firstText[item]; t < store.firstText[item + 1] && best != Exact; ++t)
+            best = std::min(best, MatchText(store, store.texts[t], prepared));
+        if (best != NoMatch)
+            matches.push_back(FindMatch{int(item), FindRank(best)});
     }
     const auto weight = [this](int item) {
         return std::size_t(item) < weights_.size() ? weights_[std::size_t(item)] : 0.0;

@@ -9,7 +9,12 @@
 // readings in pinyin without tones (HanReadings.h): in full (微信 by
 // "weixin"), by initials ("wx") or any mix ("wxin", "weix"), each
 // character taking a non-empty beginning of any of its readings, so that
-// polyphones are found under every common reading.
+// polyphones are found under every common reading. Read this way, blanks
+// and punctuation count for nothing, in the query and in the text alike
+// ("qq yinyue" and "qqyy" find QQ音乐, "qqyinyue" finds "QQ 音乐"); such a
+// match must read at least one character (a query of letters alone is
+// matched as written), and a query of more than 63 letters is matched as
+// written only.
 //
 // Ranking, best first:
 //   Exact      the whole text (or every character read in full);
@@ -17,6 +22,10 @@
 //   WordStart  a word's beginning, or the characters' initials from the
 //              first character on;
 //   Substring  anywhere else.
+// A word begins after blanks and punctuation ("-", "_", "." among them),
+// at a capital after a small letter (camelCase) or before one after
+// capitals ("XMLParser"), and at and after each Chinese character. The
+// file name counts also without its extension.
 // An item counts with its best match over all its texts, the caption
 // winning a tie. Among equals the larger weight (SetWeights: how often the
 // item was started lately) comes first, then the order the items were

@@ -38,6 +38,18 @@ TEST(DesktopNamesTest, ReadsTheNamesInTheLanguageGivenThenTheUntranslatedOnes)
                            QStringLiteral("WWW")}));
 }
 
+// Without a language given, the user's: GLib takes LANGUAGE first.
+TEST(DesktopNamesTest, TheUsersLanguageIsTheDefault)
+{
+    const QByteArray before = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "zh_CN:de");
+    const std::optional<QStringList> names = ParseDesktopNames(Firefox);
+    qputenv("LANGUAGE", before);
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->value(0), QStringLiteral("火狐浏览器"));
+    EXPECT_EQ(names->value(1), QStringLiteral("Webbrowser"));
+}
+
 TEST(DesktopNamesTest, TextsThatAreNoDesktopEntryGiveNothing)
 {
     EXPECT_FALSE(ParseDesktopNames(QByteArray()).has_value());
