@@ -23,6 +23,7 @@
 #include "launcherbar/MissingTargetCheck.h"
 #include "skins/SkinLoader.h"
 #include "startup/CreationSteps.h"
+#include "store/LaunchCounts.h"
 #include "store/Statements.h"
 #include "x11/RoundedOutline.h"
 #include "x11/WindowMover.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -138,6 +140,7 @@ void LauncherWindow::WireParts()
     });
     bar.OnMouseMove = guarded([this] { dock_->ResumeDocking(); });
     bar.OnEntriesInViewChanged = [this] { missingTargets_->CheckEntriesInView(); };
+    bar.LaunchScores = [this] { return launch_counts::Scores(store_, QDateTime::currentDateTime()); };
     bar.AcceptsDrop = [this](const QMimeData &carried) { return TakesDrop(carried); };
     bar.OnDrop = [this](const QMimeData &carried, BarDropPlace place) {
         Guarded([&] {
@@ -671,7 +674,11 @@ void LauncherWindow::LaunchEntry(const BarEntry *entry)
     if (const std::optional<QString> token =
             activationTokens_.Request(windowHandle(), std::chrono::milliseconds(200), DesktopFileAppId(target)))
         environment = wayland::TokenEnvironment(*token);
-    launcher_->Launch(target, EntryParameters(entry->Hint), entry->Caption, environment);
+    const QString hint = entry->Hint;
+    launcher_->Launch(target, EntryParameters(hint), entry->Caption, environment);
+    // Counted for the find's ranking; a store that cannot take it now
+    // (read-only, locked) leaves it out without a word.
+    launch_counts::CountStart(store_, hint, QDateTime::currentDateTime());
 }
 
 // ---- state -------------------------------------------------------------------

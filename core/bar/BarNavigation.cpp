@@ -105,18 +105,4 @@ BarMove MoveFocus(const BarOutline &bar, BarFocus from, BarKey key)
     return BarMove{from, open};
 }
 
-int NextCaptionStartingWith(const QStringList &captions, int from, const QString &typed)
-{
-    const int count = static_cast<int>(captions.size());
-    if (typed.isEmpty() || count == 0)
-        return -1;
-    const int start = from < 0 || from >= count ? -1 : from;
-    for (int step = 1; step <= count; ++step) {
-        const int index = (start + step + count) % count;
-        if (captions[index].startsWith(typed, Qt::CaseInsensitive))
-            return index;
-    }
-    return -1;
-}
-
 } // namespace tavrin

@@ -7,8 +7,7 @@
 // order (no wrapping); Home and End go to the open header's first and last
 // entry, Page Up and Page Down a page of entries; the category keys open the
 // header before or after the open one and put the focus on its first entry
-// (on the header itself when it has none). Typing moves to the next entry of
-// the open header whose caption starts with what was typed.
+// (on the header itself when it has none).
 
 #include <QString>
 #include <QStringList>
@@ -50,10 +49,5 @@ BarFocus FirstFocus(const BarOutline &bar);
 // `from` is made valid first (a focus that no longer exists counts as
 // FirstFocus).
 BarMove MoveFocus(const BarOutline &bar, BarFocus from, BarKey key);
-
-// The index of the next caption after `from` (wrapping, `from` itself last)
-// that starts with `typed`, ignoring case; -1 when none does. `from` -1
-// starts at the first.
-int NextCaptionStartingWith(const QStringList &captions, int from, const QString &typed);
 
 } // namespace tavrin

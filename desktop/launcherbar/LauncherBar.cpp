@@ -29,13 +29,10 @@ namespace tavrin {
 
 namespace {
 
-constexpr int CaptionIndent = 8;      // header caption from the header's left edge
 constexpr int StatusButtonSize = 16;  // diameter of the round status button
 constexpr int StatusButtonMargin = 4; // from the header's right edge
 constexpr int StatusButtonPen = 2;
 constexpr qreal ChevronWidth = 2.0;
-constexpr int PictureIndent = 4; // entry picture from the row's left edge
-constexpr int PictureSize = 24;
 constexpr int ScrollButtonSize = 16;
 constexpr int ScrollButtonMargin = 2;
 constexpr int WheelStep = 120; // one notch of a common mouse wheel
@@ -89,6 +86,7 @@ BarEntry &BarCategory::AddButton()
 {
     buttons_.push_back(std::unique_ptr<BarEntry>(new BarEntry(*this, ButtonCount())));
     bar_->LayoutChanged();
+    bar_->TellFinderContentChanged();
     return *buttons_.back();
 }
 
@@ -102,6 +100,8 @@ LauncherBar::LauncherBar(QWidget *parent) : QWidget(parent)
     setFont(CjkFont(12));
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Text from an input method (fcitx, IBus) opens the find.
+    setAttribute(Qt::WA_InputMethodEnabled);
     // Before anything asks for the bar's interface (setting the name does).
     InstallLauncherBarAccessibility();
     setAccessibleName(QCoreApplication::translate("LauncherBar", "启动栏"));
@@ -123,6 +123,7 @@ BarCategory &LauncherBar::AddHeader()
 {
     headers_.push_back(std::unique_ptr<BarCategory>(new BarCategory(*this, HeaderCount())));
     LayoutChanged();
+    TellFinderContentChanged();
     return *headers_.back();
 }
 
@@ -141,6 +142,7 @@ void LauncherBar::Clear()
     scrollOffset_ = 0;
     wheelRemainder_ = 0;
     LayoutChanged();
+    TellFinderContentChanged();
     // Readers ask back at once: the bar is told about when wholly reset.
     AnnounceContentReplaced(*this);
 }
@@ -432,6 +434,9 @@ void LauncherBar::paintEvent(QPaintEvent *event)
 {
     // Only what meets the area asked for is painted: with thousands of
     // headers most of them lie below the bar's bottom edge.
+    // The find stands in for the headers and entries while it is open.
+    if (Finding())
+        return;
     QPainter painter(this);
     // At a high-DPI scale the skin's pictures are scaled: smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);

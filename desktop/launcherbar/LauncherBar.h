@@ -29,7 +29,7 @@
 // bar has the keyboard and the pointer has not moved over it since. The arrows, Home/End and the page keys move it
 // (see core bar/BarNavigation.h), Left/Right and Ctrl+Page Up/Down open
 // the category before or after, Enter and Space do what a click does,
-// typing moves to the next entry starting with the typed text, Shift+F10
+// typing opens the find over every entry (BarFinder.h), Shift+F10
 // and the Menu key ask for the context menu at the focused item. Escape
 // is left to the window. Screen readers see the bar through
 // LauncherBarAccessible.h.
@@ -37,6 +37,7 @@
 #include "launcherbar/BarSettings.h"
 #include "skins/SkinTargets.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -48,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+class QInputMethodEvent;
 class QLineEdit;
 class QMimeData;
 class QTimer;
@@ -56,6 +58,7 @@ namespace tavrin {
 
 class ImageList;
 class BarCategory;
+class BarFinder;
 struct BarOutline;
 class LauncherBar;
 
@@ -152,6 +155,9 @@ public:
     std::function<void(const QMimeData &carried, BarDropPlace place)> OnDrop;
 
     static constexpr int HeaderOpenDelayMs = 600;
+    static constexpr int CaptionIndent = 8; // a header's caption from the header's left edge
+    static constexpr int PictureIndent = 4; // an entry's picture from the row's left edge
+    static constexpr int PictureSize = 24;
     // The item of this bar a drag carries: a Header or a Button hit; none
     // for data from elsewhere.
     static std::optional<BarHit> DraggedItem(const QMimeData &carried);
@@ -248,6 +254,22 @@ public:
     // to nothing any more.
     int ContentGeneration() const { return generation_; }
 
+    // ---- finding -----------------------------------------------------------------
+    // Opens the find line over the bar with `text` typed into it (as a
+    // printable key or an input method's text does), or types it into
+    // the line when it is open.
+    void StartFind(const QString &text);
+    // Closes the find; the bar shows as it was.
+    void EndFind();
+    bool Finding() const;
+    // The find line; none before the first find.
+    QLineEdit *FindLine() const;
+    // The find's widget (its line and matches) while the find is open.
+    QWidget *FindPanel() const;
+    // How often each entry was started lately, by entry hint (see
+    // core store/LaunchCounts.h): ranks matches of equal rank.
+    std::function<QHash<QString, double>()> LaunchScores;
+
     // ---- drops -------------------------------------------------------------------
     // Where something dragged to `point` would land: entries (dragged =
     // nothing or a Button) or a header (dragged = a Header). Invalid where
@@ -268,6 +290,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -317,10 +340,8 @@ private:
     void PaintFocusFrame(QPainter &painter, const BarHit &item, const QRect &rect) const;
     // Moves the focus by a navigation key; false for keys that are no such key.
     bool MoveFocusByKey(const QKeyEvent &event);
-    // Typing: the next entry of the open header starting with the text
-    // typed so far (typing pauses longer than the platform's keyboard input
-    // interval start anew).
-    bool TypeAhead(const QString &text);
+    // The bar's entries changed: an open find looks up anew.
+    void TellFinderContentChanged();
     void EnsureVisible(const BarHit &item);
     // The headers' entry counts, the open header and the entries a page
     // holds, for the navigation rules.
@@ -353,8 +374,8 @@ private:
     int headerToOpen_ = -1;
     BarHit focused_;
     bool keyboardLast_ = false;
-    QString typed_;
-    qint64 typedAt_ = 0; // ms since the epoch of the last typed key
+    // Made by the first find.
+    BarFinder *finder_ = nullptr;
     int generation_ = 0;
     mutable Layout layout_;
     mutable bool layoutValid_ = false;

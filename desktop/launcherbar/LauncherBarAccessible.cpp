@@ -4,6 +4,7 @@
 #include "launcherbar/LauncherBar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -189,21 +190,26 @@ public:
     explicit LauncherBarAccessible(LauncherBar *bar) : QAccessibleWidget(bar, QAccessible::List) {}
     ~LauncherBarAccessible() override { Forget(); }
 
-    int childCount() const override { return Bar().HeaderCount() + (Editor() != nullptr ? 1 : 0); }
+    // The categories, then the caption editor and the find while they are open.
+    int childCount() const override { return Bar().HeaderCount() + int(Extras().size()); }
     QAccessibleInterface *child(int index) const override
     {
         if (index >= 0 && index < Bar().HeaderCount())
             return Item(index, -1);
-        if (index == Bar().HeaderCount() && Editor() != nullptr)
-            return QAccessible::queryAccessibleInterface(Editor());
+        const std::vector<QWidget *> extras = Extras();
+        const int extra = index - Bar().HeaderCount();
+        if (extra >= 0 && extra < int(extras.size()))
+            return QAccessible::queryAccessibleInterface(extras[std::size_t(extra)]);
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         if (child == nullptr)
             return -1;
-        if (Editor() != nullptr && child->object() == Editor())
-            return Bar().HeaderCount();
+        const std::vector<QWidget *> extras = Extras();
+        for (std::size_t i = 0; i < extras.size(); ++i)
+            if (child->object() == extras[i])
+                return Bar().HeaderCount() + int(i);
         const BarItemAccessible *item = BarItemAccessible::Of(&Bar(), child);
         return item != nullptr && item->IsCategory() ? item->HeaderIndex() : -1;
     }
@@ -219,6 +225,8 @@ public:
     {
         if (Editor() != nullptr && Editor()->hasFocus())
             return QAccessible::queryAccessibleInterface(Editor());
+        if (QWidget *find = Bar().FindPanel(); find != nullptr && find->isAncestorOf(QApplication::focusWidget()))
+            return QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         const BarHit focused = Bar().FocusedItem();
         if (focused.kind == BarHit::Kind::Header)
             return Item(focused.header, -1);
@@ -246,6 +254,15 @@ public:
 private:
     LauncherBar &Bar() const { return *static_cast<LauncherBar *>(widget()); }
     QLineEdit *Editor() const { return Bar().CaptionEditor(); }
+    std::vector<QWidget *> Extras() const
+    {
+        std::vector<QWidget *> extras;
+        if (Editor() != nullptr)
+            extras.push_back(Editor());
+        if (QWidget *find = Bar().FindPanel())
+            extras.push_back(find);
+        return extras;
+    }
     void Forget() const
     {
         for (const auto &[key, id] : ids_)
@@ -336,6 +353,11 @@ void AnnounceEntryPressed(LauncherBar &bar, const BarEntry &entry, bool isPresse
         QAccessibleStateChangeEvent event(button, changed);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+QString EntryDescriptionOf(const BarEntry &entry)
+{
+    return EntryDescription(entry);
 }
 
 void AnnounceDescriptionChanged(LauncherBar &bar, const BarEntry &entry)

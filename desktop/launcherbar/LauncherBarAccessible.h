@@ -16,6 +16,8 @@
 // The bar reports to the readers through the Announce functions; each
 // costs nothing while no reader listens.
 
+#include <QString>
+
 namespace tavrin {
 
 class BarEntry;
@@ -36,5 +38,9 @@ void AnnounceEntryPressed(LauncherBar &bar, const BarEntry &entry, bool pressed)
 void AnnounceContentReplaced(LauncherBar &bar);
 // The entry's description changed (its target went missing or came back).
 void AnnounceDescriptionChanged(LauncherBar &bar, const BarEntry &entry);
+
+// What readers hear as an entry's description: its target and parameters,
+// and whether the target is missing.
+QString EntryDescriptionOf(const BarEntry &entry);
 
 } // namespace tavrin

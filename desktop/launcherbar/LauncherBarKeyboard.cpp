@@ -4,12 +4,14 @@
 #include "launcherbar/LauncherBar.h"
 
 #include "bar/BarNavigation.h"
+#include "launcherbar/BarFinder.h"
 #include "launcherbar/LauncherBarAccessible.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDateTime>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <optional>
@@ -134,36 +136,61 @@ bool LauncherBar::MoveFocusByKey(const QKeyEvent &event)
     return true;
 }
 
-bool LauncherBar::TypeAhead(const QString &text)
+void LauncherBar::StartFind(const QString &text)
 {
-    if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())
-        return false;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const bool goingOn = !typed_.isEmpty() && now - typedAt_ <= QApplication::keyboardInputInterval();
-    typed_ = goingOn ? typed_ + text : text;
-    typedAt_ = now;
-    if (activeHeader_ < 0)
-        return true;
-    const BarCategory &open = Header(activeHeader_);
-    QStringList captions;
-    for (int i = 0; i < open.ButtonCount(); ++i)
-        captions << open.Button(i).Caption;
-    const BarHit focus = FocusedItem();
-    int from = focus.kind == BarHit::Kind::Button ? focus.button : -1;
-    // A longer text may still fit the entry the shorter one found.
-    if (goingOn && from >= 0)
-        --from;
-    const int found = NextCaptionStartingWith(captions, from, typed_);
-    if (found >= 0)
-        SetFocusedItem(BarHit{BarHit::Kind::Button, activeHeader_, found});
-    return true;
+    if (finder_ == nullptr) {
+        finder_ = new BarFinder(*this);
+        finder_->LaunchScores = [this] { return LaunchScores ? LaunchScores() : QHash<QString, double>{}; };
+    }
+    finder_->Start(text);
+    update();
+}
+
+void LauncherBar::EndFind()
+{
+    if (finder_ != nullptr)
+        finder_->End();
+}
+
+bool LauncherBar::Finding() const
+{
+    return finder_ != nullptr && finder_->Open();
+}
+
+QLineEdit *LauncherBar::FindLine() const
+{
+    return finder_ != nullptr ? finder_->Line() : nullptr;
+}
+
+QWidget *LauncherBar::FindPanel() const
+{
+    return Finding() ? finder_ : nullptr;
+}
+
+void LauncherBar::TellFinderContentChanged()
+{
+    if (finder_ != nullptr)
+        finder_->ContentChanged();
+}
+
+// An input method's text opens the find as typed keys do; what it is
+// still composing goes to the find line, which shows it.
+void LauncherBar::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() && event->preeditString().isEmpty()) {
+        QWidget::inputMethodEvent(event);
+        return;
+    }
+    StartFind(QString());
+    if (QLineEdit *line = FindLine())
+        QCoreApplication::sendEvent(line, event);
+    event->accept();
 }
 
 void LauncherBar::keyPressEvent(QKeyEvent *event)
 {
     if (MoveFocusByKey(*event)) {
         keyboardLast_ = true;
-        typed_.clear();
         event->accept();
         return;
     }
@@ -174,7 +201,6 @@ void LauncherBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         if (!plain)
             break;
-        typed_.clear();
         keyboardLast_ = true;
         if (FocusedItem().kind == BarHit::Kind::Nothing)
             FocusFirstEntry();
@@ -195,9 +221,10 @@ void LauncherBar::keyPressEvent(QKeyEvent *event)
         return;
     default: break;
     }
-    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier
-        && TypeAhead(event->text())) {
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier && !event->text().isEmpty()
+        && event->text().at(0).isPrint() && !event->text().at(0).isSpace()) {
         keyboardLast_ = true;
+        StartFind(event->text());
         event->accept();
         return;
     }

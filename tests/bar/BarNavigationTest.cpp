@@ -1,6 +1,5 @@
 // Moving the keyboard focus through the bar: the reading order of headers
-// and the open header's entries, the page and category keys, and typing
-// the start of a caption.
+// and the open header's entries, the page and category keys.
 
 #include "bar/BarNavigation.h"
 
@@ -78,26 +77,6 @@ TEST(BarNavigation, TheEndsOfTheBarAndHeadersWithoutEntries)
     EXPECT_EQ(FirstFocus(BarOutline{{2, 0}, 1, 5}), (BarFocus{1, -1}));
     EXPECT_EQ(FirstFocus(BarOutline{{2, 0}, -1, 5}), (BarFocus{0, -1}));
     EXPECT_TRUE(FirstFocus(BarOutline{}).IsNothing());
-}
-
-TEST(BarNavigation, TypingFindsTheNextCaptionThatStartsWithIt)
-{
-    const QStringList captions{"Notepad", "Calculator", "notes", "记事本", "Paint", "Nautilus"};
-    struct Case {
-        int from;
-        const char *typed;
-        int expected;
-    };
-    const Case cases[] = {
-        {-1, "n", 0},  {0, "n", 2},   {2, "N", 5},  {5, "n", 0},    // wraps
-        {0, "not", 2}, {-1, "记", 3}, {4, "x", -1}, {1, "calc", 1}, // itself last
-        {1, "", -1},   {9, "p", 4},                                 // past the end counts as none
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.from) + " " + c.typed);
-        EXPECT_EQ(NextCaptionStartingWith(captions, c.from, QString::fromUtf8(c.typed)), c.expected);
-    }
-    EXPECT_EQ(NextCaptionStartingWith({}, -1, "a"), -1);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ std::string Describe(const BarHit &item)
     }
 }
 
-// Three categories; the entries are named so that typing can find them.
+// Three categories of named entries.
 class BarKeyboard : public ::testing::Test {
 protected:
     void SetUp() override
@@ -105,17 +105,15 @@ TEST_F(BarKeyboard, EnterAndSpaceDoWhatAClickDoes)
     EXPECT_EQ(clicked.size(), 2u);
 }
 
-TEST_F(BarKeyboard, TypingMovesToTheNextEntryStartingWithTheText)
+TEST_F(BarKeyboard, TypingOpensTheFindAndEscapeComesBackToTheSameItem)
 {
+    Press(Qt::Key_Down);
     QTest::keyClicks(&bar(), QStringLiteral("n"));
-    EXPECT_EQ(Focused(), "entry 1.2") << "the next after the focused one, ignoring case";
-    QTest::keyClicks(&bar(), QStringLiteral("a"));
-    EXPECT_EQ(Focused(), "entry 1.3") << "na: Nautilus";
-    QTest::keyClick(&bar(), Qt::Key_Down); // a key between ends the typing
-    QTest::keyClicks(&bar(), QStringLiteral("c"));
+    ASSERT_TRUE(bar().Finding());
+    QTest::keyClick(bar().FindLine(), Qt::Key_Escape);
+    EXPECT_FALSE(bar().Finding());
+    EXPECT_TRUE(bar().hasFocus());
     EXPECT_EQ(Focused(), "entry 1.1");
-    QTest::keyClicks(&bar(), QStringLiteral("x"));
-    EXPECT_EQ(Focused(), "entry 1.1") << "cx fits nothing: the focus stays";
     EXPECT_TRUE(clicked.empty());
 }
 

@@ -15,6 +15,13 @@
                                screen reader's user would.
   atspi_bar.py where NAME      "x y width height" of that entry on the
                                screen.
+  atspi_bar.py find [LINE [LIST]]
+                               the find line (the editable text named
+                               LINE, default 查找) and its matches (the
+                               list named LIST, default 查找结果), when
+                               shown:
+                                 L <focused?> <text>|<description>
+                                 M <focused?> <selected?> <name>|<description>
 """
 import sys
 
@@ -30,14 +37,15 @@ def launcher():
     return None
 
 
-def find_bar(node, depth=0, name="启动栏"):
+def find_bar(node, depth=0, name="启动栏", role=pyatspi.ROLE_LIST, showing=False):
     if node is None or depth > 30:
         return None
     try:
-        if node.getRole() == pyatspi.ROLE_LIST and node.name == name:
+        if node.getRole() == role and node.name == name and (
+                not showing or node.getState().contains(pyatspi.STATE_SHOWING)):
             return node
         for i in range(node.childCount):
-            found = find_bar(node.getChildAtIndex(i), depth + 1, name)
+            found = find_bar(node.getChildAtIndex(i), depth + 1, name, role, showing)
             if found is not None:
                 return found
     except Exception:
@@ -88,6 +96,7 @@ def listen(path):
             pass
 
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
+                                           "object:property-change:accessible-description",
                                            "object:state-changed:selected", "object:state-changed:expanded",
                                            "focus:")
     out.write("ready\n")
@@ -128,7 +137,27 @@ def where(name):
     return 0
 
 
+def find(line_name="查找", list_name="查找结果"):
+    app = launcher()
+    line = find_bar(app, name=line_name, role=pyatspi.ROLE_TEXT, showing=True) or find_bar(
+        app, name=line_name, role=pyatspi.ROLE_ENTRY, showing=True)
+    if line is None:
+        return 1
+    text = line.queryText().getText(0, -1)
+    print(f"L {focused_mark(line)} {text}|{line.description}")
+    matches = find_bar(app, name=list_name, showing=True)
+    if matches is None:
+        return 0
+    for m in range(matches.childCount):
+        match = matches.getChildAtIndex(m)
+        selected = "selected" if match.getState().contains(pyatspi.STATE_SELECTED) else "-"
+        print(f"M {focused_mark(match)} {selected} {match.name}|{match.description}")
+    return 0
+
+
 def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "find":
+        return find(*sys.argv[2:4])
     if len(sys.argv) >= 2 and sys.argv[1] == "tree":
         return tree(*sys.argv[2:3])
     if len(sys.argv) >= 3 and sys.argv[1] == "listen":

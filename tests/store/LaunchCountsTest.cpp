@@ -26,7 +26,8 @@ constexpr qint64 Day = 86400;
 QStringList Tables(Database &store)
 {
     QStringList names;
-    const StatementPtr rows = store.Prepare(QStringLiteral("select name from sqlite_master where type='table' order by name"));
+    const StatementPtr rows =
+        store.Prepare(QStringLiteral("select name from sqlite_master where type='table' order by name"));
     while (rows->Next())
         names << rows->ColumnText(0);
     return names;

@@ -10,6 +10,9 @@
 #     surface takes it on demand): an entry of the bar has the focus, and
 #     Down Down Enter starts the recorder with its parameters; each move
 #     sends the focus event a reader follows.
+#  3. Typing finds, natively too: "jlq" (the initials of 记录器 in
+#     pinyin) opens the find line, which a reader reads with the recorder
+#     as the chosen match; Enter starts it and the bar is back.
 set -euo pipefail
 source "$TAVRIN_SOURCE_DIR/tests/desktop/desktop.sh"
 source "$TAVRIN_SOURCE_DIR/tests/desktop/launcher.sh"
@@ -82,5 +85,22 @@ recorded() { [[ -f $launched && $(cat "$launched") == $'two words\nsecond' ]]; }
 desktop_wait_until 10 recorded || desktop_fail "Down Down Enter did not start the recorder: $(cat "$launched" 2>/dev/null)"
 focus_event_for() { grep -qE "^(focus:|object:state-changed:focused 1) .*push button +$1\$" "$events"; }
 desktop_wait_until 10 focus_event_for 记录器 || desktop_fail "no focus event for 记录器: $(cat "$events")"
+
+# ---- 3. find as you type ----
+rm -f "$launched"
+find_view() { atspi_bar find 2>/dev/null || true; }
+xdotool type --delay 80 jlq
+found() {
+    local view
+    view=$(find_view)
+    grep -q '^L focused jlq|' <<<"$view" && grep -q '^M [a-z-]* selected 记录器|' <<<"$view"
+}
+desktop_wait_until 10 found || desktop_fail "jlq did not find 记录器: $(find_view)"
+import -window root "$(screenshots_dir)/find-sway.png" 2>/dev/null || true
+xdotool key Return
+desktop_wait_until 10 recorded || desktop_fail "Enter in the find started nothing: $(cat "$launched" 2>/dev/null)"
+find_gone() { [[ -z $(find_view) ]]; }
+desktop_wait_until 10 find_gone || desktop_fail "the find stayed after the start: $(find_view)"
+desktop_wait_until 10 tree_is_complete || desktop_fail "the bar is not back after the find"
 launcher_ended && desktop_fail "the launcher ended"
 echo "accessibility_sway: ok"
