@@ -251,6 +251,29 @@ Undo Delete (Ctrl+Z) brings them back.</translation>
         <source>目标不存在：%1</source>
         <translation>Target not found: %1</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>没有结果</source>
+        <translation>No matches</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个结果</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>查找结果</source>
+        <translation>Matches</translation>
+    </message>
 </context>
 <context>
     <name>LauncherShortcut</name>

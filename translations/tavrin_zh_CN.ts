@@ -251,6 +251,28 @@
         <source>目标不存在：%1</source>
         <translation>目标不存在：%1</translation>
     </message>
+    <message>
+        <source>查找</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>没有结果</source>
+        <translation>没有结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个结果</source>
+        <translation>
+            <numerusform>%n 个结果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>查找结果</source>
+        <translation>查找结果</translation>
+    </message>
 </context>
 <context>
     <name>LauncherShortcut</name>

@@ -49,16 +49,18 @@ def check(path, expected):
         if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete'):
             problems.append(f'unfinished: {where}')
             continue
-        text = translation.text or ''
-        if not text.strip():
-            problems.append(f'empty: {where}')
-            continue
-        if sorted(MARKER.findall(source)) != sorted(MARKER.findall(text)):
-            problems.append(f'place markers differ: {where} -> {text!r}')
-        if access_keys(source) != access_keys(text):
-            problems.append(f'access key differs: {where} -> {text!r}')
-        if language.startswith('en') and HAN.search(text):
-            problems.append(f'Chinese left in the English text: {where} -> {text!r}')
+        # A text counted with %n has one form per plural of the language.
+        forms = [form.text or '' for form in translation.findall('numerusform')]
+        for text in forms or [translation.text or '']:
+            if not text.strip():
+                problems.append(f'empty: {where}')
+                continue
+            if sorted(MARKER.findall(source)) != sorted(MARKER.findall(text)):
+                problems.append(f'place markers differ: {where} -> {text!r}')
+            if access_keys(source) != access_keys(text):
+                problems.append(f'access key differs: {where} -> {text!r}')
+            if language.startswith('en') and HAN.search(text):
+                problems.append(f'Chinese left in the English text: {where} -> {text!r}')
     return problems
 
 
