@@ -5,9 +5,10 @@
 #     reads (its text, the number of matches) with the recorder's entry as
 #     the chosen match of the match list; Enter starts it, and the bar is
 #     back with the first category open.
-#  2. "w" finds several entries; Down moves the keyboard into the list
-#     and a reader gets the focus event of the second match; Escape ends
-#     the find and the bar shows as before.
+#  2. "w" finds several entries, the one started lately first; an entry
+#     another program adds to the store meanwhile is found too; Down moves
+#     the keyboard into the list and a reader gets the focus event of the
+#     second match; Escape ends the find and the bar shows as before.
 #  3. A store locked by another program still finds and starts (the launch
 #     count is left out without an error box).
 # Screenshots of the find line are kept in the test folder.
@@ -76,6 +77,12 @@ focus_window "$id"
 xdotool type w
 several() { (($(find_view | grep -c '^M ') >= 3)); }
 desktop_wait_until 10 several || desktop_fail "w found fewer than three entries: $(find_view)"
+# Another program adds an entry while the find is open: it is found too.
+sqlite3 "$folder/data.db" "insert into 软件(名称, 路径, 参数, 分类, 排序)
+    values('维基百科', 'https://zh.wikipedia.org/', '', '网址', 9);"
+refreshed() { grep -q '^M [a-z-]* [a-z-]* 维基百科|' <<<"$(find_view)"; }
+desktop_wait_until 10 refreshed || desktop_fail "the matches did not follow the changed store: $(find_view)"
+[[ $(find_view | grep '^L ') == "L focused w|"* ]] || desktop_fail "the find line changed with the store: $(find_view)"
 first_match=$(find_view | grep -m1 '^M ' | sed -E 's/^M [a-z-]+ [a-z-]+ //; s/\|.*//')
 [[ $first_match == 网易云音乐 ]] || desktop_fail "the entry started lately is not first among the w matches: $(find_view)"
 second=$(find_view | grep '^M ' | sed -n 2p | sed -E 's/^M [a-z-]+ [a-z-]+ //; s/\|.*//')
