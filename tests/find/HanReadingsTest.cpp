@@ -31,10 +31,19 @@ void PrintTo(const ReadingsCase &c, std::ostream *out)
 
 class HanReadingsCases : public ::testing::TestWithParam<ReadingsCase> {};
 
+// Each reading named is among the character's readings: later Unihan
+// releases add readings (Debian 13's gives 行 also "heng"), so the list is
+// not compared whole.
 TEST_P(HanReadingsCases, AreTheTonelessReadingsOfUnihan)
 {
     const ReadingsCase &c = GetParam();
-    EXPECT_EQ(Readings(c.codePoint), c.readings);
+    const QStringList readings = Readings(c.codePoint);
+    if (c.readings.isEmpty()) {
+        EXPECT_TRUE(readings.isEmpty()) << readings.join(u' ').toStdString();
+    }
+    for (const QString &reading : c.readings)
+        EXPECT_TRUE(readings.contains(reading))
+            << reading.toStdString() << " not in " << readings.join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, HanReadingsCases,
