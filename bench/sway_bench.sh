@@ -45,7 +45,11 @@ TAVRIN="$BUILD_DIR/app/tavrin"
 for f in "$PROBE" "$BARE" "$TAVRIN"; do
     [[ -x $f ]] || { echo "missing $f: build the targets tavrin, tavrin_layer_shell, bare_window, sway_screen_bench"; exit 1; }
 done
-compgen -G "$BUILD_DIR/lib/*/tavrin/wayland-shell-integration/libtavrin_layer_shell.so" >/dev/null ||
+# Natively on Qt 6.8 and later through LayerShellQt (linked), on older Qt
+# through the program's own plugin (built beside it).
+libraries=$(ldd "$TAVRIN")
+grep -q libLayerShellQtInterface <<<"$libraries" ||
+    compgen -G "$BUILD_DIR/lib/*/tavrin/wayland-shell-integration/libtavrin_layer_shell.so" >/dev/null ||
     { echo "the layer-shell plugin is not built (target tavrin_layer_shell)"; exit 1; }
 command -v sway >/dev/null || { echo "sway is not installed"; exit 1; }
 [[ $(id -u) == 0 ]] || { echo "the sway test desktop runs sway as another user: run as root"; exit 1; }

@@ -1,6 +1,6 @@
 // GLib's headers come before any Qt header: Qt defines "signals" as a
 // keyword macro.
-#include <glib.h>
+#include "apps/GLibHandles.h"
 
 #include "find/DesktopNames.h"
 
@@ -15,20 +15,9 @@ namespace {
 
 const char *const Group = G_KEY_FILE_DESKTOP_GROUP;
 
-struct KeyFileDeleter {
-    void operator()(GKeyFile *file) const { g_key_file_free(file); }
-};
-using KeyFilePtr = std::unique_ptr<GKeyFile, KeyFileDeleter>;
-
-struct GFreeDeleter {
-    void operator()(void *memory) const { g_free(memory); }
-};
-using GText = std::unique_ptr<char, GFreeDeleter>;
-
-struct StrvDeleter {
-    void operator()(char **list) const { g_strfreev(list); }
-};
-using GTextList = std::unique_ptr<char *, StrvDeleter>;
+using glib::GText;
+using glib::GTextList;
+using glib::KeyFilePtr;
 
 void AddName(QStringList &names, const char *text)
 {

@@ -20,14 +20,6 @@ constexpr int PictureSize = LauncherBar::PictureSize;
 constexpr int CategoryGap = 6;
 constexpr int CategoryLeast = 24; // narrower than this the category is left out
 
-void FrameRect(QPainter &painter, const QRect &rect, const QColor &color)
-{
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), color);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
-}
-
 } // namespace
 
 class FindMatchList::Model : public QAbstractListModel {
@@ -106,7 +98,7 @@ public:
         if (chosen || hot) {
             painter->fillRect(
                 rect, ToQColor(chosen ? settings.XPColors.PressedBackground : settings.XPColors.Background, Qt::white));
-            FrameRect(*painter, rect, ToQColor(settings.XPColors.BorderColor, Qt::darkBlue));
+            LauncherBar::FillFrame(*painter, rect, ToQColor(settings.XPColors.BorderColor, Qt::darkBlue));
         }
         const QRect picture(rect.left() + PictureIndent, rect.top() + (rect.height() - PictureSize) / 2, PictureSize,
                             PictureSize);

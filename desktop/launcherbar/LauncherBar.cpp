@@ -62,15 +62,15 @@ std::pair<int, int> RowsMeeting(int top, int pitch, int rowHeight, int first, in
     return {first + from, first + to};
 }
 
-void FillFrame(QPainter &painter, const QRect &rect, const QColor &color)
+} // namespace
+
+void LauncherBar::FillFrame(QPainter &painter, const QRect &rect, const QColor &color)
 {
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
     painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
     painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), color);
     painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
 }
-
-} // namespace
 
 // ---- BarEntry / BarCategory ----------------------------------------------------
 

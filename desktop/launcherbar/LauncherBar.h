@@ -50,6 +50,7 @@
 #include <vector>
 
 class QInputMethodEvent;
+class QPainter;
 class QLineEdit;
 class QMimeData;
 class QTimer;
@@ -158,6 +159,9 @@ public:
     static constexpr int CaptionIndent = 8; // a header's caption from the header's left edge
     static constexpr int PictureIndent = 4; // an entry's picture from the row's left edge
     static constexpr int PictureSize = 24;
+    // A one-pixel frame just inside `rect`, as the bar frames the entry
+    // under the pointer.
+    static void FillFrame(QPainter &painter, const QRect &rect, const QColor &color);
     // The item of this bar a drag carries: a Header or a Button hit; none
     // for data from elsewhere.
     static std::optional<BarHit> DraggedItem(const QMimeData &carried);
