@@ -44,7 +44,7 @@ build() {
   mkdir -p "$folder/src"
   tar -C "$source_dir" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$folder/src" -xf -
   say "build on Debian $release (warnings as errors)"
-  "$here/release-root.sh" run "$release" 'cd /src && tools/build.sh /build -DTAVRIN_WERROR=ON'
+  "$here/release-root.sh" run "$release" 'cd /src && tools/build.sh /build -DTAVRIN_WERROR=ON -DTAVRIN_BENCH=OFF'
 }
 
 check() {

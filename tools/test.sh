@@ -44,7 +44,8 @@ other_ok=yes
 step "builds (plain, ASan+UBSan)"
 # Our builds treat every warning as an error.
 "$root/tools/build.sh" "$root/build" -DTAVRIN_WERROR=ON
-"$root/tools/build.sh" "$root/build-asan" -DTAVRIN_SANITIZE=ON -DTAVRIN_WERROR=ON
+# The benchmarks are not run on the sanitizer build: not built there.
+"$root/tools/build.sh" "$root/build-asan" -DTAVRIN_SANITIZE=ON -DTAVRIN_WERROR=ON -DTAVRIN_BENCH=OFF
 
 if [ $other = yes ]; then
   wait_other || other_ok=no
