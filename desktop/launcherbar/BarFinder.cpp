@@ -41,6 +41,8 @@ BarFinder::BarFinder(LauncherBar &bar)
     // The text stands where a header's caption does.
     line_->setTextMargins(LauncherBar::CaptionIndent - 2, 0, 0, 0);
     line_->installEventFilter(this);
+    // The find covers the whole bar, whatever size the bar takes.
+    bar_.installEventFilter(this);
     connect(line_, &QLineEdit::textChanged, this, [this] {
         if (line_->text().isEmpty())
             End();
@@ -214,6 +216,8 @@ bool BarFinder::ListKeyForLine(QKeyEvent &event)
 
 bool BarFinder::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &bar_ && event->type() == QEvent::Resize && Open())
+        PlaceParts();
     if (watched == line_ && event->type() == QEvent::KeyPress && LineKey(*static_cast<QKeyEvent *>(event)))
         return true;
     if (watched == line_ && event->type() == QEvent::ShortcutOverride) {

@@ -247,6 +247,17 @@ TEST_F(BarFind, ReadersSeeTheLineItsCountAndAListOfNamedMatches)
     EXPECT_EQ(barFace->childCount(), bar().HeaderCount());
 }
 
+TEST_F(BarFind, TheFindCoversTheBarWhenTheBarChangesSize)
+{
+    Type("q");
+    ASSERT_TRUE(bar().FindPanel() != nullptr);
+    view.window.resize(200, 500);
+    bar().setGeometry(0, 0, 200, 500);
+    EXPECT_EQ(bar().FindPanel()->geometry(), bar().rect());
+    EXPECT_EQ(List()->geometry().bottom(), 500 - 1 - bar().Border().Bottom);
+    EXPECT_EQ(bar().FindLine()->width(), 200 - bar().Border().Left - bar().Border().Right);
+}
+
 TEST_F(BarFind, TheLineWearsTheHeadersLookAndTheBarBeneathIsNotPainted)
 {
     Type("qq");
