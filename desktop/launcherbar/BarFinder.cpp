@@ -258,11 +258,11 @@ void BarFinder::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect rect = line_->geometry();
-    const QImage bitmap = bar_.HeaderBitmap();
+    const QPixmap &bitmap = bar_.HeaderPixmap();
     if (bitmap.isNull())
         painter.fillRect(rect, ToQColor(bar_.Settings().ButtonUp.Color, QColor(0x2E, 0x5E, 0xCC)));
     else
-        painter.drawTiledPixmap(rect, QPixmap::fromImage(bitmap));
+        painter.drawTiledPixmap(rect, bitmap);
 }
 
 } // namespace tavrin

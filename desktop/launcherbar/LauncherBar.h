@@ -203,6 +203,8 @@ public:
     // not one of the bar's.
     bool SetColor(ColorTarget target, SkinColor color);
     QImage HeaderBitmap() const { return headerBitmap_.toImage(); }
+    // The same as the bar paints it; null without one.
+    const QPixmap &HeaderPixmap() const { return headerBitmap_; }
 
     // ---- geometry, in the bar's own coordinates ------------------------------
     QRect HeaderRect(int header) const;

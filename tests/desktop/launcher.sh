@@ -348,3 +348,14 @@ drag_release() {
     desktop_wait_until 10 test -s "$DESKTOP_DIR/drag.out" || desktop_fail "the drag did not end"
     DRAG_RESULT=$(cat "$DESKTOP_DIR/drag.out")
 }
+
+# make_recorder SCRIPT OUTPUT: an executable SCRIPT that writes its
+# arguments, one a line, to OUTPUT (whole, by a rename), as the target of
+# an entry whose start a test waits for.
+make_recorder() {
+    cat >"$1" <<SH
+#!/bin/sh
+printf '%s\n' "\$@" > "$2.tmp" && mv "$2.tmp" "$2"
+SH
+    chmod +x "$1"
+}

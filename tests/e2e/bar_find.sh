@@ -24,11 +24,7 @@ folder="$DESKTOP_DIR/demo"
 bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
 launched="$DESKTOP_DIR/launched.txt"
 recorder="$folder/record.sh"
-cat >"$recorder" <<SH
-#!/bin/sh
-printf '%s\n' "\$@" > "$launched.tmp" && mv "$launched.tmp" "$launched"
-SH
-chmod +x "$recorder"
+make_recorder "$recorder" "$launched"
 last=$(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序 desc limit 1;')
 first=$(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序 limit 1;')
 sqlite3 "$folder/data.db" "update 软件 set 名称 = '网易云音乐', 路径 = '$recorder', 参数 = 'found'

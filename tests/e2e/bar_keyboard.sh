@@ -25,11 +25,7 @@ folder="$DESKTOP_DIR/demo"
 bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
 launched="$DESKTOP_DIR/launched.txt"
 recorder="$folder/record.sh"
-cat >"$recorder" <<SH
-#!/bin/sh
-printf '%s\n' "\$@" > "$launched.tmp" && mv "$launched.tmp" "$launched"
-SH
-chmod +x "$recorder"
+make_recorder "$recorder" "$launched"
 first=$(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序 limit 1;')
 second=$(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序 limit 1 offset 1;')
 # The third entry of the first category becomes the recorder.

@@ -34,11 +34,7 @@ folder="$DESKTOP_DIR/demo"
 bash "$TAVRIN_SOURCE_DIR/tools/make-demo.sh" "$folder" >/dev/null
 launched="$folder/launched.txt"
 recorder="$folder/record.sh"
-cat >"$recorder" <<SH
-#!/bin/sh
-printf '%s\n' "\$@" > "$launched.tmp" && mv "$launched.tmp" "$launched"
-SH
-chmod +x "$recorder"
+make_recorder "$recorder" "$launched"
 first=$(sqlite3 "$folder/data.db" 'select 名称 from 分类 order by 排序 limit 1;')
 sqlite3 "$folder/data.db" "update 软件 set 名称 = '记录器', 路径 = '$recorder', 参数 = '\"two words\" second'
     where 编号 = (select 编号 from 软件 where 分类 = '$first' order by 排序 limit 1 offset 2);"
